@@ -1,0 +1,91 @@
+// What a placement costs, with its full repaint, against one plain fill of the farm image.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "ui/game_screen.h"
+
+namespace {
+
+constexpr std::int64_t kT0 = 1'800'000'000;
+
+// The release points of every empty cell, row by row.
+std::vector<std::pair<int, int>> EmptyCells(const cFarm& farm) {
+  std::vector<std::pair<int, int>> cells;
+  for (int r = 0; r < farm.size; ++r) {
+    for (int c = 0; c < farm.size; ++c) {
+      if (farm.block[c][r]->IsEmpty()) cells.push_back({60 * c + 30, 60 * r + 30});
+    }
+  }
+  return cells;
+}
+
+void NewGame(cGameScreen& screen, int n) {
+  screen.TrackBar1Change(n);
+  screen.Reset();
+  screen.Start(kT0);
+}
+
+void BM_PlacementWithRepaint(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  cGameScreen screen(1);
+  NewGame(screen, n);
+  const auto cells = EmptyCells(*screen.game->farm);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    if (next == cells.size()) {
+      state.PauseTiming();
+      NewGame(screen, n);
+      next = 0;
+      state.ResumeTiming();
+    }
+    const auto [x, y] = cells[next++];
+    benchmark::DoNotOptimize(screen.Place(x, y));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PlacementWithRepaint)->Arg(9)->Arg(5);
+
+// The floor: one plain fill of the whole 540 × 540 farm image.
+void BM_FillFarmImage(benchmark::State& state) {
+  cCanvas image(kFarmImagePixels, kFarmImagePixels);
+  TColor color = clWhite;
+  for (auto _ : state) {
+    image.Fill(color);
+    color ^= 1;  // a different colour each time, so no fill is skipped
+    benchmark::DoNotOptimize(image.Bits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FillFarmImage);
+
+void BM_WholeNineByNineGame(benchmark::State& state) {
+  cGameScreen screen(1);
+  for (auto _ : state) {
+    NewGame(screen, 9);
+    for (auto [x, y] : EmptyCells(*screen.game->farm)) screen.Place(x, y);
+    benchmark::DoNotOptimize(screen.game->lblScore);
+  }
+}
+BENCHMARK(BM_WholeNineByNineGame);
+
+// Every cell a cross: the flood reaches all 81 blocks.
+void BM_IrrigateConnectedFarm(benchmark::State& state) {
+  cFarm farm(9);
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      cBlock& b = *farm.block[c][r];
+      b.up = b.down = b.right = b.left = 1;
+    }
+  }
+  for (auto _ : state) {
+    for (int c = 0; c < 9; ++c) {
+      for (int r = 0; r < 9; ++r) farm.block[c][r]->dry = 1;
+    }
+    farm.Irrigate(4, 0);
+    benchmark::DoNotOptimize(farm.block[8][8]->dry);
+  }
+}
+BENCHMARK(BM_IrrigateConnectedFarm);
+
+}  // namespace

@@ -1,0 +1,10 @@
+// One cell of the farm, or one tile waiting in the sequence.
+#include "block.h"
+
+void cBlock::CopyFrom(const cBlock& other) {
+  up = other.up;
+  down = other.down;
+  right = other.right;
+  left = other.left;
+  dry = other.dry;
+}

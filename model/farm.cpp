@@ -1,0 +1,59 @@
+// The square field of blocks and the spreading of water through it.
+#include "farm.h"
+
+#include <stdexcept>
+#include <string>
+
+cFarm::cFarm(int n) {
+  if (n < kMinFarmSize || n > kMaxFarmSize) {
+    throw std::out_of_range("farm size " + std::to_string(n) + " is not between " +
+                            std::to_string(kMinFarmSize) + " and " +
+                            std::to_string(kMaxFarmSize));
+  }
+  for (int column = 0; column < n; ++column) {
+    for (int row = 0; row < n; ++row) {
+      block[column][row] = std::make_unique<cBlock>();
+    }
+  }
+  size = n;
+}
+
+// The dry flag doubles as the visited mark, so the recursion never enters a
+// block twice and is at most N × N deep.
+void cFarm::Irrigate(int column, int row) {
+  cBlock& here = *block[column][row];
+  here.dry = 0;
+  if (here.up && row > 0) {
+    const cBlock& above = *block[column][row - 1];
+    if (above.down && above.dry) Irrigate(column, row - 1);
+  }
+  if (here.down && row < size - 1) {
+    const cBlock& below = *block[column][row + 1];
+    if (below.up && below.dry) Irrigate(column, row + 1);
+  }
+  if (here.left && column > 0) {
+    const cBlock& leftOf = *block[column - 1][row];
+    if (leftOf.right && leftOf.dry) Irrigate(column - 1, row);
+  }
+  if (here.right && column < size - 1) {
+    const cBlock& rightOf = *block[column + 1][row];
+    if (rightOf.left && rightOf.dry) Irrigate(column + 1, row);
+  }
+}
+
+int cFarm::CountWatered() const {
+  int watered = 0;
+  for (int column = 0; column < size; ++column) {
+    for (int row = 0; row < size; ++row) {
+      if (block[column][row]->dry == 0) ++watered;
+    }
+  }
+  return watered;
+}
+
+void cFarm::PrepareSource() {
+  cBlock& source = Source();
+  source.dry = 0;
+  source.up = 1;
+  source.down = 1;
+}

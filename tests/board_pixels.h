@@ -1,0 +1,61 @@
+// What the board must look like, pixel by pixel, worked out from the shapes
+// of a block rather than from the order of the painting.
+#pragma once
+
+#include <functional>
+
+#include "model/block.h"
+#include "model/farm.h"
+#include "ui/canvas.h"
+
+namespace board_pixels {
+
+inline bool In(int v, int from, int to) { return v >= from && v <= to; }
+
+/// The pixel at offset (ox, oy) in a block's 60 × 60 cell; `beneath` where the
+/// block leaves the cell's last row and column untouched.
+inline TColor BlockPixel(const cBlock& b, int ox, int oy, TColor beneath) {
+  if (ox == 59 || oy == 59) return beneath;
+  const bool across = In(oy, 20, 38), along = In(ox, 20, 38);
+  const bool ditch = (b.up && along && oy <= 38) || (b.down && along && oy >= 20) ||
+                     (b.right && across && ox >= 20) || (b.left && across && ox <= 38);
+  if (ditch) return b.dry ? 0x96560E : 0xFF0000;
+  if (ox == 0 || oy == 0 || ox == 58 || oy == 58) return 0x000000;
+  return b.dry ? 0x1E5064 : 0x008000;
+}
+
+/// A preview slot with no tile: an outlined square of the spent colour.
+inline TColor SpentPixel(int ox, int oy) {
+  if (ox == 59 || oy == 59) return 0xFFFFFF;
+  if (ox == 0 || oy == 0 || ox == 58 || oy == 58) return 0x000000;
+  return 0x3F6060;
+}
+
+/// The farm image: a black frame 0 … 538 on white, and the N × N cells.
+inline TColor FarmPixel(const cFarm& farm, int x, int y) {
+  const int c = x / 60, r = y / 60;
+  const bool frame = x <= 538 && y <= 538 && (x == 0 || y == 0 || x == 538 || y == 538);
+  const TColor beneath = frame ? 0x000000 : 0xFFFFFF;
+  if (c < farm.size && r < farm.size) return BlockPixel(*farm.block[c][r], x % 60, y % 60, beneath);
+  return beneath;
+}
+
+/// Compares every pixel of `canvas` with `expected`; reports the first few differences.
+inline testing::AssertionResult SamePixels(const cCanvas& canvas,
+                                           const std::function<TColor(int, int)>& expected) {
+  int wrong = 0;
+  testing::AssertionResult result = testing::AssertionFailure();
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      if (canvas.Pixel(x, y) == expected(x, y)) continue;
+      if (++wrong <= 5) {
+        result << "(" << x << ", " << y << ") is " << std::hex << canvas.Pixel(x, y)
+               << " not " << expected(x, y) << std::dec << "; ";
+      }
+    }
+  }
+  if (wrong == 0) return testing::AssertionSuccess();
+  return result << wrong << " pixels differ";
+}
+
+}  // namespace board_pixels

@@ -1,0 +1,76 @@
+// The canvas's rectangle rule: right and bottom edges excluded, pen outline, brush inside.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/canvas.h"
+
+namespace {
+
+// The canvas as text: 'P' pen, 'B' brush, '.' white.
+std::vector<std::string> Picture(const cCanvas& canvas, TColor pen, TColor brush) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const TColor p = canvas.Pixel(x, y);
+      row += p == pen ? 'P' : p == brush ? 'B' : p == clWhite ? '.' : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace
+
+struct RectangleCase {
+  const char* name;
+  int left, top, right, bottom;
+  std::vector<std::string> picture;
+};
+
+class CanvasRectangle : public testing::TestWithParam<RectangleCase> {};
+
+TEST_P(CanvasRectangle, PaintsOutlineAndFill) {
+  const RectangleCase& c = GetParam();
+  cCanvas canvas(6, 5);
+  canvas.penColor = clBlack;
+  canvas.brushColor = clSoil;
+  canvas.Rectangle(c.left, c.top, c.right, c.bottom);
+  EXPECT_EQ(Picture(canvas, clBlack, clSoil), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, CanvasRectangle,
+    testing::Values(
+        RectangleCase{"RightAndBottomExcluded", 1, 1, 5, 4,
+                      {"......", ".PPPP.", ".PBBP.", ".PPPP.", "......"}},
+        RectangleCase{"TwoByTwoIsAllOutline", 0, 0, 2, 2,
+                      {"PP....", "PP....", "......", "......", "......"}},
+        RectangleCase{"OnePixelWide", 2, 0, 3, 5,
+                      {"..P...", "..P...", "..P...", "..P...", "..P..."}},
+        RectangleCase{"EmptyPaintsNothing", 3, 1, 3, 4,
+                      {"......", "......", "......", "......", "......"}},
+        RectangleCase{"ClippedAtTheImageEdges", -2, -2, 3, 3,
+                      {"BBP...", "BBP...", "PPP...", "......", "......"}},
+        RectangleCase{"ReachingPastTheRightAndBottom", 3, 2, 9, 9,
+                      {"......", "......", "...PPP", "...PBB", "...PBB"}}),
+    [](const testing::TestParamInfo<RectangleCase>& info) { return info.param.name; });
+
+TEST(Canvas, StartsWhiteAndKeepsColoursAsTheyAre) {
+  cCanvas canvas(3, 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.Pixel(x, y), clWhite);
+  }
+  canvas.penColor = canvas.brushColor = clSoil;
+  canvas.Rectangle(0, 0, 3, 2);
+  // In memory the pixel is R, G, B, 0: 100, 80, 30 for the soil colour.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(canvas.Bits());
+  EXPECT_EQ(std::vector<int>(bytes, bytes + 4), std::vector<int>({100, 80, 30, 0}));
+}
+
+TEST(Canvas, RefusesAnEmptySize) {
+  EXPECT_THROW(cCanvas(0, 5), std::invalid_argument);
+  EXPECT_THROW(cCanvas(5, -1), std::invalid_argument);
+}

@@ -1,0 +1,155 @@
+// Blocks, the farm, and how water spreads through it.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "connectivity.h"
+#include "farm_text.h"
+#include "model/farm.h"
+
+using farm_text::MakeFarm;
+using farm_text::Water;
+
+TEST(Farm, NewFarmIsClosedAndDry) {
+  cFarm farm(5);
+  EXPECT_EQ(farm.size, 5);
+  for (int c = 0; c < 5; ++c) {
+    for (int r = 0; r < 5; ++r) {
+      const cBlock& b = *farm.block[c][r];
+      EXPECT_TRUE(b.IsEmpty());
+      EXPECT_EQ(b.dry, 1);
+    }
+  }
+  EXPECT_EQ(farm.block[5][0], nullptr);
+  EXPECT_EQ(farm.CountWatered(), 0);
+}
+
+TEST(Farm, RefusesSizesOutsideFiveToNine) {
+  for (int n : {-1, 0, 4, 10, 81}) EXPECT_THROW(cFarm{n}, std::out_of_range) << n;
+  for (int n = 5; n <= 9; ++n) EXPECT_NO_THROW(cFarm{n}) << n;
+}
+
+TEST(Farm, SourceIsTheMiddleOrRightMiddleColumnOfTheTopRow) {
+  const std::pair<int, int> sizeToColumn[] = {{5, 2}, {6, 3}, {7, 3}, {8, 4}, {9, 4}};
+  for (auto [n, column] : sizeToColumn) {
+    cFarm farm(n);
+    farm.PrepareSource();
+    const cBlock& source = *farm.block[column][0];
+    EXPECT_EQ(source.dry, 0) << n;
+    EXPECT_TRUE(source.up && source.down && !source.left && !source.right) << n;
+    EXPECT_EQ(farm.CountWatered(), 1) << n;
+  }
+}
+
+TEST(Block, CopyFromTakesAllFiveFlags) {
+  cBlock tile;
+  tile.up = tile.left = 1;
+  tile.dry = 0;
+  cBlock cell;
+  cell.down = 1;
+  cell.CopyFrom(tile);
+  EXPECT_EQ(std::vector<int>({cell.up, cell.down, cell.right, cell.left, cell.dry}),
+            std::vector<int>({1, 0, 0, 1, 0}));
+}
+
+struct IrrigationCase {
+  const char* name;
+  std::vector<std::string> farm;  // the source's cell is written as ┃
+  int column, row;                // where irrigation starts
+  std::vector<std::string> water;
+};
+
+class Irrigation : public testing::TestWithParam<IrrigationCase> {};
+
+TEST_P(Irrigation, WatersExactlyTheConnectedDitches) {
+  const IrrigationCase& c = GetParam();
+  auto farm = MakeFarm(c.farm);
+  farm->PrepareSource();
+  farm->Irrigate(c.column, c.row);
+  EXPECT_EQ(Water(*farm), c.water);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Irrigation,
+    testing::Values(
+        IrrigationCase{"ClosedBlockWatersItselfAlone",
+                       {"· · ┃ · ·", "· · · · ·", "· · · · ·", "· · · · ·", "· · · · ·"},
+                       1, 2,
+                       {"..#..", ".....", ".#...", ".....", "....."}},
+        IrrigationCase{"SourceOverEmptyCellWatersOnlyItself",
+                       {"· · · · ┃ · · · ·", "· · · · · · · · ·", "· · · · · · · · ·",
+                        "· · · · · · · · ·", "· · · · · · · · ·", "· · · · · · · · ·",
+                        "· · · · · · · · ·", "· · · · · · · · ·", "· · · · · · · · ·"},
+                       4, 0,
+                       {"....#....", ".........", ".........", ".........", ".........",
+                        ".........", ".........", ".........", "........."}},
+        IrrigationCase{"StraightDitchCarriesDown",
+                       {"· · · · ┃ · · · ·", "· · · · ┃ · · · ·", "· · · · ╹ · · · ·",
+                        "· · · · ┃ · · · ·", "· · · · · · · · ·", "· · · · · · · · ·",
+                        "· · · · · · · · ·", "· · · · · · · · ·", "· · · · · · · · ·"},
+                       4, 0,
+                       {"....#....", "....#....", "....#....", ".........", ".........",
+                        ".........", ".........", ".........", "........."}},
+        IrrigationCase{"NeighbourMustFaceBack",
+                       {"· · ┃ · ·", "· · ╸ · ·", "· · · · ·", "· · · · ·", "· · · · ·"},
+                       2, 0,
+                       {"..#..", ".....", ".....", ".....", "....."}},
+        IrrigationCase{"BendsAndBranches",
+                       {"· · ┃ · ·", "┏ ━ ┻ ┓ ·", "┃ · · ┗ ━", "┗ ━ ┓ · ·", "· · ┃ · ·"},
+                       2, 0,
+                       {"..#..", "####.", "#..##", "###..", "..#.."}},
+        IrrigationCase{"LoopIsWateredOnce",
+                       {"· · ┃ · ·", "· ┏ ╋ ┓ ·", "· ┗ ┻ ┛ ·", "· · · · ·", "· · · · ·"},
+                       2, 0,
+                       {"..#..", ".###.", ".###.", ".....", "....."}},
+        IrrigationCase{"OpeningsOffTheFieldCarryNothing",
+                       {"· · ┃ · ·", "· · ┗ ━ ╋", "· · · · ┃", "· · · · ┃", "· · · · ┃"},
+                       2, 0,
+                       {"..#..", "..###", "....#", "....#", "....#"}},
+        IrrigationCase{"WaterAlsoFlowsUpAndLeft",
+                       {"· · ┃ · ·", "· · ┃ · ·", "┓ · ┃ · ·", "┃ · ┃ · ·", "┗ ━ ┛ · ·"},
+                       2, 0,
+                       {"..#..", "..#..", "#.#..", "#.#..", "###.."}}),
+    [](const testing::TestParamInfo<IrrigationCase>& info) { return info.param.name; });
+
+TEST(Irrigation, WateredNeighboursFacingEachOtherAreNotEnteredAgain) {
+  auto farm = MakeFarm({"· · ┃ · ·", "· · ┣ ┓ ·", "· · ┗ ┛ ·", "· · · · ·", "· · · · ·"});
+  farm->PrepareSource();
+  farm->block[3][1]->dry = 0;
+  farm->block[2][1]->dry = 0;
+  farm->Irrigate(2, 1);  // would never return if it re-entered a watered block
+  EXPECT_EQ(Water(*farm), (std::vector<std::string>{"..#..", "..##.", "..##.", ".....", "....."}));
+}
+
+TEST(Irrigation, MatchesIndependentConnectivityOnRandomBoards) {
+  std::mt19937 rng(20261222);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const int n = 5 + trial % 5;
+    cFarm farm(n);
+    for (int c = 0; c < n; ++c) {
+      for (int r = 0; r < n; ++r) {
+        cBlock& b = *farm.block[c][r];
+        b.up = rng() & 1, b.down = rng() & 1, b.right = rng() & 1, b.left = rng() & 1;
+      }
+    }
+    farm.PrepareSource();
+    farm.Irrigate(n / 2, 0);
+    const auto reached = ReachableFromSource(farm);
+    int expected = 0;
+    for (int c = 0; c < n; ++c) {
+      for (int r = 0; r < n; ++r) {
+        ASSERT_EQ(farm.block[c][r]->dry == 0, reached[c][r]) << "trial " << trial;
+        expected += reached[c][r];
+      }
+    }
+    ASSERT_EQ(farm.CountWatered(), expected);
+  }
+}
+
+TEST(Farm, CountWateredLooksOnlyAtTheFarmInPlay) {
+  cFarm farm(7);
+  for (int c = 0; c < 7; ++c) {
+    for (int r = 0; r < 7; ++r) farm.block[c][r]->dry = (c + r) % 2;
+  }
+  EXPECT_EQ(farm.CountWatered(), 25);
+}

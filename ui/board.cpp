@@ -1,0 +1,67 @@
+// Painting of the farm and of the preview strip, rectangle by rectangle.
+#include "board.h"
+
+namespace {
+
+constexpr int kFace = kCellPixels - 1;  // 59: the face leaves one pixel between cells
+constexpr int kDitchFrom = 20;          // the ditch is the band 20 … 38 of a block
+constexpr int kDitchTo = 39;
+
+}  // namespace
+
+void DrawBlock(const cBlock& b, cCanvas& image, int x, int y) {
+  image.penColor = clBlack;
+  image.brushColor = b.dry ? clSoil : clGreen;
+  image.Rectangle(x, y, x + kFace, y + kFace);
+  image.penColor = image.brushColor = b.dry ? clDryDitch : clBlue;
+  if (b.up) image.Rectangle(x + kDitchFrom, y, x + kDitchTo, y + kDitchTo);
+  if (b.down) image.Rectangle(x + kDitchFrom, y + kDitchFrom, x + kDitchTo, y + kFace);
+  if (b.right) image.Rectangle(x + kDitchFrom, y + kDitchFrom, x + kFace, y + kDitchTo);
+  if (b.left) image.Rectangle(x, y + kDitchFrom, x + kDitchTo, y + kDitchTo);
+}
+
+void DrawSpentSlot(cCanvas& image, int x, int y) {
+  image.penColor = clBlack;
+  image.brushColor = clSpent;
+  image.Rectangle(x, y, x + kFace, y + kFace);
+}
+
+void InitBoard(const cFarm& farm, cCanvas& imgFarm, cCanvas& imgSeq) {
+  imgFarm.penColor = clBlack;
+  imgFarm.brushColor = clWhite;
+  imgFarm.Rectangle(0, 0, kFarmImagePixels - 1, kFarmImagePixels - 1);
+  imgFarm.brushColor = clSoil;
+  for (int column = 0; column < farm.size; ++column) {
+    for (int row = 0; row < farm.size; ++row) {
+      const int x = kCellPixels * column;
+      const int y = kCellPixels * row;
+      imgFarm.Rectangle(x, y, x + kFace, y + kFace);
+    }
+  }
+  imgSeq.penColor = imgSeq.brushColor = clSoil;
+  for (int slot = 0; slot < kPreviewSlots; ++slot) {
+    const int x = kCellPixels * slot;
+    imgSeq.Rectangle(x, kPreviewTop, x + kFace, kPreviewTop + kFace);
+  }
+  DrawBlock(farm.Source(), imgFarm, kCellPixels * farm.SourceColumn(), 0);
+}
+
+// The current tile stands at the right end of the strip, later ones to its left.
+void Redraw(const cGame& game, cCanvas& imgFarm, cCanvas& imgSeq) {
+  const cFarm& farm = *game.farm;
+  const int inUse = farm.size * farm.size;
+  for (int slot = 0; slot < kPreviewSlots; ++slot) {
+    const int position = game.seqIndex + slot;
+    const int x = (kPreviewSlots - 1 - slot) * kCellPixels;
+    if (position < inUse) {
+      DrawBlock(*game.seq[position], imgSeq, x, kPreviewTop);
+    } else {
+      DrawSpentSlot(imgSeq, x, kPreviewTop);
+    }
+  }
+  for (int column = 0; column < farm.size; ++column) {
+    for (int row = 0; row < farm.size; ++row) {
+      DrawBlock(*farm.block[column][row], imgFarm, kCellPixels * column, kCellPixels * row);
+    }
+  }
+}

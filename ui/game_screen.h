@@ -1,0 +1,28 @@
+// A game together with the two images it is shown in, with no window around it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/game.h"
+#include "board.h"
+#include "canvas.h"
+
+/// Runs each rule of the game and then paints what it changed, exactly as the
+/// window does after each event; the window adds only the controls around it.
+class cGameScreen {
+ public:
+  std::unique_ptr<cGame> game;
+  cCanvas ImgFarm{kFarmImagePixels, kFarmImagePixels};
+  cCanvas ImgSeq{kSeqImageWidth, kSeqImageHeight};
+
+  /// A new game seeded from `seed`, its empty board painted.
+  explicit cGameScreen(std::int64_t seed);
+
+  void Start(std::int64_t now);
+  /// Returns whether a tile was laid (and the board repainted).
+  bool Place(int x, int y);
+  void Tick(std::int64_t now) { game->Tick(now); }
+  void Reset();
+  void TrackBar1Change(int position) { game->TrackBar1Change(position); }
+};
