@@ -15,6 +15,8 @@ class cGameScreen {
   std::unique_ptr<cGame> game;
   cCanvas ImgFarm{kFarmImagePixels, kFarmImagePixels};
   cCanvas ImgSeq{kSeqImageWidth, kSeqImageHeight};
+  /// Grows with every painting of the images, so a view knows when to show them anew.
+  unsigned paintings = 0;
 
   /// A new game seeded from `seed`, its empty board painted.
   explicit cGameScreen(std::int64_t seed);

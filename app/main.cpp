@@ -1,0 +1,24 @@
+// Pellandor: brings up the application and its one window, and runs the game.
+#include <QApplication>
+#include <exception>
+
+#include "ui/error_box.h"
+#include "ui/icons.h"
+#include "ui/unit1.h"
+#include "ui/web_browser.h"
+
+int main(int argc, char** argv) {
+  PrepareWebEngine();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication application(argc, argv);
+  application.setWindowIcon(ProgramIcon());
+  try {
+    TForm1 Form1;
+    Form1.FormCreate();
+    Form1.show();
+    application.exec();
+  } catch (...) {
+    ShowErrorBox(ErrorMessage(std::current_exception()));
+  }
+  return 0;
+}

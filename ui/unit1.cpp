@@ -1,0 +1,189 @@
+// The main window: the board, the controls around it, and the web panel.
+#include "unit1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <ctime>
+#include <exception>
+
+#include "error_box.h"
+#include "fonts.h"
+#include "icons.h"
+
+#ifndef PELLANDOR_START_HOST
+#define PELLANDOR_START_HOST "pellandor.example"
+#endif
+
+namespace {
+
+constexpr int kClientWidth = 928;
+constexpr int kClientHeight = 556;
+constexpr int kTimerMilliseconds = 1000;
+const QColor kScoreGreen(0, 128, 0);
+
+void Place(QWidget& control, int left, int top, int width, int height) {
+  control.setGeometry(left, top, width, height);
+}
+
+// A label that sizes itself to its text, as the window's labels all do.
+void SetLabel(QLabel& label, const QString& text, const QFont& font, int left, int top) {
+  label.setFont(font);
+  label.setText(text);
+  label.move(left, top);
+  label.adjustSize();
+}
+
+void ShowNumber(QLabel& label, int number) {
+  const QString text = QString::number(number);
+  if (label.text() == text) return;
+  label.setText(text);
+  label.adjustSize();
+}
+
+}  // namespace
+
+std::int64_t CalendarSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+TForm1::TForm1(std::function<std::int64_t()> clock)
+    : clock(std::move(clock)),
+      screen(std::make_unique<cGameScreen>(this->clock())),
+      ImgFarm(screen->ImgFarm, this),
+      ImgSeq(screen->ImgSeq, this),
+      Label1(this),
+      Label2(this),
+      LblTimeUsed(this),
+      Button1(this),
+      Timer1(this),
+      Label3(this),
+      LblScore(this),
+      GroupBox1(this),
+      Label4(&GroupBox1),
+      TrackBar1(&GroupBox1),
+      Button2(&GroupBox1),
+      LblSize(&GroupBox1),
+      WebBrowser1(this) {
+  BuildControls();
+  WireEvents();
+  ShowState();
+  Timer1.start();
+}
+
+void TForm1::BuildControls() {
+  setWindowTitle(QStringLiteral("Pellandor"));
+  setWindowIcon(WindowIcon());
+  setFont(SansFont(11));
+  resize(kClientWidth, kClientHeight);
+  if (const QScreen* display = QGuiApplication::primaryScreen()) {
+    move(display->availableGeometry().center() - rect().center());
+  }
+
+  ImgFarm.move(380, 8);
+  ImgSeq.move(112, 56);
+  SetLabel(Label1, QStringLiteral("DIG"), SansFont(24), 296, 24);
+  SetLabel(Label2, QStringLiteral("剩余时间：     "), KaiFont(24), 8, 16);
+  SetLabel(LblTimeUsed, QStringLiteral("0"), SansFont(24), 135, 13);
+  SetLabel(Label3, QStringLiteral("得分："), KaiFont(24, true), 112, 132);
+  SetLabel(LblScore, QStringLiteral("0"), KaiFont(24, true), 216, 132);
+  for (QLabel* green : {&Label3, &LblScore}) {
+    QPalette palette = green->palette();
+    palette.setColor(QPalette::WindowText, kScoreGreen);
+    green->setPalette(palette);
+  }
+  Button1.setText(QStringLiteral("开始"));
+  Button1.setFont(KaiFont(24));
+  Place(Button1, 272, 188, 97, 49);
+
+  GroupBox1.setTitle(QStringLiteral("设定"));
+  Place(GroupBox1, 8, 164, 241, 89);
+  SetLabel(Label4, QStringLiteral("农地大小：     "), KaiFont(19), 16, 20);
+  SetLabel(LblSize, QStringLiteral("9"), SansFont(19), 121, 18);
+  TrackBar1.setOrientation(Qt::Horizontal);
+  TrackBar1.setRange(kMinFarmSize, kMaxFarmSize);
+  TrackBar1.setValue(kStartFarmSize);
+  TrackBar1.setTickPosition(QSlider::TicksBelow);
+  TrackBar1.setTickInterval(1);
+  TrackBar1.setSingleStep(1);
+  TrackBar1.setPageStep(1);
+  Place(TrackBar1, 8, 48, 129, 33);
+  Button2.setText(QStringLiteral("重设农地"));
+  Button2.setFont(KaiFont(16));
+  Place(Button2, 152, 24, 81, 49);
+
+  Place(WebBrowser1, 8, 264, 360, 281);
+  Timer1.setInterval(kTimerMilliseconds);
+
+  const struct { QWidget* control; const char* name; } names[] = {
+      {&ImgFarm, "ImgFarm"}, {&ImgSeq, "ImgSeq"},   {&Label1, "Label1"},
+      {&Label2, "Label2"},   {&LblTimeUsed, "LblTimeUsed"}, {&Button1, "Button1"},
+      {&Label3, "Label3"},   {&LblScore, "LblScore"}, {&GroupBox1, "GroupBox1"},
+      {&Label4, "Label4"},   {&TrackBar1, "TrackBar1"}, {&Button2, "Button2"},
+      {&LblSize, "LblSize"}, {&WebBrowser1, "WebBrowser1"}};
+  for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
+  Timer1.setObjectName(QStringLiteral("Timer1"));
+
+  setTabOrder(&Button1, &TrackBar1);
+  setTabOrder(&TrackBar1, &Button2);
+  setTabOrder(&Button2, &WebBrowser1);
+}
+
+void TForm1::WireEvents() {
+  ImgFarm.OnMouseUp = [this](int x, int y) { ImgFarmMouseUp(x, y); };
+  connect(&Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(&Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  connect(&TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+}
+
+template <typename Work>
+void TForm1::Handle(Work&& work) {
+  std::exception_ptr error;
+  try {
+    work();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  ShowState();
+  if (error) ShowErrorBox(ErrorMessage(error));
+}
+
+void TForm1::ImgFarmMouseUp(int x, int y) {
+  Handle([&] { screen->Place(x, y); });
+}
+
+void TForm1::Button1Click() {
+  Handle([&] { screen->Start(clock()); });
+}
+
+void TForm1::Button2Click() {
+  Handle([&] { screen->Reset(); });
+}
+
+void TForm1::Timer1Timer() {
+  Handle([&] { screen->Tick(clock()); });
+}
+
+void TForm1::TrackBar1Change(int position) {
+  Handle([&] { screen->TrackBar1Change(position); });
+}
+
+QString TForm1::StartPageAddress() {
+  return QStringLiteral(PELLANDOR_START_HOST) + QStringLiteral("\\cn\\index4prog.htm");
+}
+
+void TForm1::FormCreate() {
+  Handle([&] { WebBrowser1.Navigate(StartPageAddress()); });
+}
+
+// Only what changed is touched, so an idle tick repaints nothing.
+void TForm1::ShowState() {
+  const cGame& game = *screen->game;
+  Button1.setEnabled(game.button1Enabled);
+  ShowNumber(LblTimeUsed, game.lblTimeUsed);
+  ShowNumber(LblScore, game.lblScore);
+  ShowNumber(LblSize, game.lblSize);
+  if (paintingsShown != screen->paintings) {
+    paintingsShown = screen->paintings;
+    ImgFarm.update();
+    ImgSeq.update();
+  }
+}

@@ -1,0 +1,42 @@
+// The web panel beside the game: an embedded browser that the game never talks to.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <memory>
+
+class QWebEngineProfile;
+class QWebEnginePage;
+class QWebEngineView;
+
+/// Reads an address the way a browser's address bar would: backslashes as
+/// slashes, http when no scheme is given.
+QUrl AddressToUrl(const QString& address);
+
+/// Must run before the application object exists. The engine's sandbox stays
+/// on for every ordinary user; only a process that really runs as root, where
+/// the engine will not start otherwise, has it switched off.
+void PrepareWebEngine();
+
+/// An embedded browser in an off-the-record profile: no cache, cookies or
+/// history ever reach the disk.
+class TWebBrowser : public QWidget {
+ public:
+  explicit TWebBrowser(QWidget* parent);
+  ~TWebBrowser() override;
+
+  /// Opens an address and returns at once; loading is the browser's business.
+  void Navigate(const QString& address);
+
+  QWebEngineView* View() const { return view.get(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Released in reverse order: the view, then the page, then the profile it lives in.
+  std::unique_ptr<QWebEngineProfile> profile;
+  std::unique_ptr<QWebEnginePage> page;
+  std::unique_ptr<QWebEngineView> view;
+};
