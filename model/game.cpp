@@ -10,11 +10,13 @@ cGame::cGame(std::int64_t seed)
   farm->PrepareSource();
 }
 
+// The tiles are dealt before the game counts as started, so a failed deal
+// leaves the game Ready rather than playing on a stale position.
 void cGame::Start(std::int64_t now) {
-  button1Enabled = false;
-  startTime = now;
   DealTiles(seq, farm->size, random);
   seqIndex = 0;
+  startTime = now;
+  button1Enabled = false;
   farm->Irrigate(farm->SourceColumn(), 0);
 }
 
@@ -29,6 +31,7 @@ bool cGame::Place(int x, int y) {
   cBlock& cell = *farm->block[column][row];
   if (!cell.IsEmpty()) return false;
 
+  if (!seq[seqIndex]) throw std::logic_error("tile " + std::to_string(seqIndex) + " is missing");
   cell.CopyFrom(*seq[seqIndex]);
   IrrigateFromWateredCells();
   ++seqIndex;

@@ -1,6 +1,9 @@
 // The tiles the player must lay, in the order they were dealt.
 #include "sequence.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 // Four coins per attempt, always all four and always in this order, so the
@@ -23,5 +26,8 @@ void PutBlankTiles(cSequence& seq, int count) {
 }
 
 void DealTiles(cSequence& seq, int n, cRandom& random) {
-  for (int i = 0; i <= n * n - 2; ++i) DealTile(*seq[i], random);
+  for (int i = 0; i <= n * n - 2; ++i) {
+    if (!seq[i]) throw std::logic_error("tile " + std::to_string(i) + " is missing");
+    DealTile(*seq[i], random);
+  }
 }

@@ -239,3 +239,20 @@ TEST(Game, SecondGameIsDealtFromWhereTheCoinStreamStands) {
     game.Reset();
   }
 }
+
+// A tile missing from the sequence is a fault of the program, reported as an
+// exception; the game is left as it was, never half-started or half-placed.
+TEST(Game, MissingTileFailsWithoutChangingTheGame) {
+  cGame game(9);
+  game.seq[10].reset();
+  EXPECT_THROW(game.Start(kT0), std::logic_error);
+  EXPECT_EQ(game.State(), GameState::Ready);
+
+  PutBlankTiles(game.seq, kSequenceCapacity);
+  game.Start(kT0);
+  game.seq[0].reset();
+  EXPECT_THROW(game.Place(Mid(0), Mid(0)), std::logic_error);
+  EXPECT_EQ(game.seqIndex, 0);
+  EXPECT_TRUE(game.farm->block[0][0]->IsEmpty());
+  EXPECT_EQ(game.State(), GameState::Playing);
+}
