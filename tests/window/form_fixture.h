@@ -1,0 +1,24 @@
+// A main window with a clock the test turns by hand.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <cstdint>
+#include <memory>
+
+#include "ui/unit1.h"
+
+class FormFixture {
+ public:
+  static constexpr std::int64_t kT0 = 1'800'000'000;
+
+  std::int64_t now = kT0;
+  std::unique_ptr<TForm1> form = std::make_unique<TForm1>([this] { return now; });
+
+  const cGame& Game() const { return *form->screen->game; }
+
+  /// A click in the middle of a farm cell, as the player makes it.
+  void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(&form->ImgFarm, button, {}, QPoint(60 * column + 30, 60 * row + 30));
+  }
+};
