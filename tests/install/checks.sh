@@ -1,0 +1,30 @@
+# Shared by the install tests: named checks that count, and the expected file list.
+passed=0
+failed=0
+
+# check WHAT COMMAND…: runs the command quietly and reports it by name.
+check() {
+  local what=$1
+  shift
+  local output
+  if output=$("$@" 2>&1); then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAILED: %s\n%s\n' "$what" "$output"
+  fi
+}
+
+# same WHAT EXPECTED ACTUAL
+same() {
+  check "$1" test "$2" = "$3"
+  if [ "$2" != "$3" ]; then printf '  expected: %s\n  actual:   %s\n' "$2" "$3"; fi
+}
+
+finish() {
+  printf '%d passed, %d failed\n' "$passed" "$failed"
+  [ "$failed" -eq 0 ]
+}
+
+expected_files=$(sort "$(dirname "${BASH_SOURCE[0]}")/installed_files.txt")
+app_id=io.github.pellandor.Pellandor

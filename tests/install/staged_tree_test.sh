@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder and checks it as a desktop would read it.
+# Usage: staged_tree_test.sh BUILD-DIR STAGE-DIR
+set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+build=$1
+stage=$2
+
+rm -rf "$stage"
+if ! DESTDIR="$stage" cmake --install "$build" --prefix /usr > /dev/null; then
+  echo "cmake --install failed"
+  exit 1
+fi
+cd "$stage"
+same "the installed files" "$expected_files" "$(find . -type f | sed 's|^\./||' | sort)"
+
+desktop=usr/share/applications/$app_id.desktop
+metainfo=usr/share/metainfo/$app_id.metainfo.xml
+check "desktop-file-validate" desktop-file-validate "$desktop"
+check "appstreamcli validate" appstreamcli validate --no-net "$metainfo"
+check "the program is executable" test -x usr/bin/pellandor
+
+# The three files must name one another, or menus and software centres lose the game.
+same "Exec starts the installed program" "Exec=pellandor" "$(grep '^Exec=' "$desktop")"
+same "Icon names the installed icons" "Icon=$app_id" "$(grep '^Icon=' "$desktop")"
+same "the metainfo launches the menu entry" "$app_id.desktop" \
+  "$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")"
+same "the metainfo's id" "$app_id" "$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")"
+finish
