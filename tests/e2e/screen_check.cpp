@@ -1,0 +1,85 @@
+// Checks a screenshot of the game's window against what the game must show, or picks a move.
+//
+//   pellandor_screen_check startup SHOT
+//   pellandor_screen_check started SHOT BEFORE
+//   pellandor_screen_check laid SHOT BEFORE C,R [C,R …]   (every cell laid so far, in order)
+//   pellandor_screen_check pick SHOT                       (prints C,R for the current tile)
+//
+// A shot is a PPM of the window's client area. Exits 0 when it shows what it
+// must, 1 with the reasons when it does not, 2 when it cannot be read.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "picture.h"
+#include "player.h"
+#include "screen_checks.h"
+#include "shown_game.h"
+
+namespace {
+
+constexpr int kPassed = 0;
+constexpr int kFailed = 1;
+constexpr int kUnusable = 2;
+
+cGame ReadShot(const std::string& path) { return ReadShownGame(ReadPpm(path)); }
+
+cCell ParseCell(const std::string& text) {
+  const auto comma = text.find(',');
+  if (comma == std::string::npos) throw std::invalid_argument("not a cell: " + text);
+  return {std::stoi(text.substr(0, comma)), std::stoi(text.substr(comma + 1))};
+}
+
+int Report(const std::string& shot, const cGame& shown, const cProblems& problems) {
+  for (const std::string& problem : problems) std::cout << shot << ": " << problem << "\n";
+  if (!problems.empty()) return kFailed;
+  std::cout << "the window shows a farm of " << shown.farm->size << " with "
+            << shown.farm->CountWatered() << " cells watered\n";
+  return kPassed;
+}
+
+int Pick(const std::string& shot) {
+  const auto cell = PickCell(ReadShot(shot));
+  if (!cell) {
+    std::cout << shot << ": no cell to lay a tile on\n";
+    return kFailed;
+  }
+  std::cout << cell->first << "," << cell->second << "\n";
+  return kPassed;
+}
+
+int Check(const std::string& command, const std::vector<std::string>& args) {
+  const cPicture window = ReadPpm(args.at(0));
+  const cGame shown = ReadShownGame(window);
+  cProblems problems = CheckPicture(window, shown);
+  cProblems more;
+  if (command == "startup" && args.size() == 1) {
+    more = CheckStartup(shown);
+  } else if (command == "started" && args.size() == 2) {
+    more = CheckStarted(ReadShot(args[1]), shown);
+  } else if (command == "laid" && args.size() >= 3) {
+    std::vector<cCell> laid;
+    for (std::size_t i = 2; i < args.size(); ++i) laid.push_back(ParseCell(args[i]));
+    more = CheckLaid(ReadShot(args[1]), shown, laid);
+  } else {
+    throw std::invalid_argument("unknown command or wrong arguments: " + command);
+  }
+  problems.insert(problems.end(), more.begin(), more.end());
+  return Report(args[0], shown, problems);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (argc < 3) throw std::invalid_argument("usage: pellandor_screen_check COMMAND SHOT …");
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "pick" && args.size() == 1) return Pick(args[0]);
+    return Check(command, args);
+  } catch (const std::exception& error) {
+    std::cout << error.what() << "\n";
+    return kUnusable;
+  }
+}

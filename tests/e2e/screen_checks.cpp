@@ -1,0 +1,170 @@
+// What a picture of the window must show at each moment of a game, in words where it does not.
+#include "screen_checks.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "shown_game.h"
+#include "tests/connectivity.h"
+#include "tests/farm_text.h"
+#include "ui/board.h"
+
+namespace {
+
+constexpr int kReportedPixels = 3;
+
+std::string Name(const cCell& cell) {
+  return "cell (" + std::to_string(cell.first) + ", " + std::to_string(cell.second) + ")";
+}
+
+bool SameOpenings(const cBlock& a, const cBlock& b) {
+  return a.up == b.up && a.down == b.down && a.right == b.right && a.left == b.left;
+}
+
+std::string Glyph(const cBlock& b) {
+  for (const farm_text::Glyph& g : farm_text::kGlyphs) {
+    cBlock shape;
+    shape.up = g.up, shape.down = g.down, shape.right = g.right, shape.left = g.left;
+    if (SameOpenings(shape, b)) return g.text;
+  }
+  return "?";
+}
+
+const cBlock& At(const cGame& game, const cCell& cell) {
+  return *game.farm->block[cell.first][cell.second];
+}
+
+std::vector<cCell> Cells(const cGame& game) {
+  std::vector<cCell> cells;
+  for (int column = 0; column < game.farm->size; ++column) {
+    for (int row = 0; row < game.farm->size; ++row) cells.push_back({column, row});
+  }
+  return cells;
+}
+
+void ComparePixels(const cPicture& window, int left, int top, const cCanvas& canvas,
+                   const std::string& image, cProblems& problems) {
+  int wrong = 0;
+  std::ostringstream first;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const TColor shown = window.Pixel(left + x, top + y);
+      if (shown == canvas.Pixel(x, y)) continue;
+      if (++wrong <= kReportedPixels) {
+        first << " (" << x << ", " << y << ") is 0x" << std::hex << shown << " not 0x"
+              << canvas.Pixel(x, y) << std::dec << ";";
+      }
+    }
+  }
+  if (wrong > 0) {
+    problems.push_back(image + ": pixels differing from its painting: " + std::to_string(wrong) +
+                       ", the first" + first.str());
+  }
+}
+
+void CheckWater(const cGame& shown, cProblems& problems) {
+  const auto reached = ReachableFromSource(*shown.farm);
+  for (const cCell& cell : Cells(shown)) {
+    const bool watered = At(shown, cell).dry == 0;
+    if (watered == reached[cell.first][cell.second]) continue;
+    problems.push_back(Name(cell) + (watered ? " is watered though no water reaches it"
+                                             : " is dry though water reaches it"));
+  }
+}
+
+void CheckSource(const cGame& shown, cProblems& problems) {
+  cBlock source;
+  source.up = source.down = 1;
+  if (!SameOpenings(shown.farm->Source(), source) || shown.farm->Source().dry) {
+    problems.push_back("the source shows " + Glyph(shown.farm->Source()) +
+                       (shown.farm->Source().dry ? ", dry" : ""));
+  }
+}
+
+void CheckPreview(const cGame& shown, cProblems& problems) {
+  if (shown.State() != GameState::Playing) return;
+  for (int position = 0; position < kPreviewSlots; ++position) {
+    const cBlock& tile = *shown.seq[position];
+    const std::string name = "preview tile " + std::to_string(position);
+    if (tile.Openings() < 2) problems.push_back(name + " has fewer than two openings");
+    if (!tile.dry) problems.push_back(name + " is watered");
+  }
+}
+
+void ExpectState(const cGame& game, GameState state, const std::string& when,
+                 cProblems& problems) {
+  if (game.State() == state) return;
+  problems.push_back(when + (state == GameState::Playing ? " the preview shows no tiles"
+                                                         : " the preview shows tiles"));
+}
+
+void CheckOccupied(const cGame& shown, std::vector<cCell> laid, cProblems& problems) {
+  laid.push_back({shown.farm->SourceColumn(), 0});
+  for (const cCell& cell : Cells(shown)) {
+    const bool expected = std::find(laid.begin(), laid.end(), cell) != laid.end();
+    const bool occupied = !At(shown, cell).IsEmpty();
+    if (occupied == expected) continue;
+    problems.push_back(Name(cell) + (expected ? " is empty" : " holds a tile nobody laid there"));
+  }
+}
+
+}  // namespace
+
+cProblems CheckPicture(const cPicture& window, const cGame& shown) {
+  cProblems problems;
+  cCanvas imgFarm(kFarmImagePixels, kFarmImagePixels);
+  cCanvas imgSeq(kSeqImageWidth, kSeqImageHeight);
+  PaintShownGame(shown, imgFarm, imgSeq);
+  ComparePixels(window, kImgFarmLeft, kImgFarmTop, imgFarm, "the farm", problems);
+  ComparePixels(window, kImgSeqLeft, kImgSeqTop, imgSeq, "the preview", problems);
+  CheckWater(shown, problems);
+  CheckSource(shown, problems);
+  CheckPreview(shown, problems);
+  return problems;
+}
+
+cProblems CheckStartup(const cGame& shown) {
+  cProblems problems;
+  ExpectState(shown, GameState::Ready, "at start-up", problems);
+  CheckOccupied(shown, {}, problems);
+  return problems;
+}
+
+cProblems CheckStarted(const cGame& before, const cGame& shown) {
+  cProblems problems;
+  ExpectState(shown, GameState::Playing, "after Start", problems);
+  if (shown.farm->size != before.farm->size) problems.push_back("Start changed the farm's size");
+  for (const cCell& cell : Cells(shown)) {
+    if (!SameOpenings(At(before, cell), At(shown, cell))) {
+      problems.push_back("Start changed " + Name(cell));
+    }
+  }
+  return problems;
+}
+
+cProblems CheckLaid(const cGame& before, const cGame& shown, const std::vector<cCell>& laid) {
+  cProblems problems;
+  ExpectState(before, GameState::Playing, "before the placement", problems);
+  ExpectState(shown, GameState::Playing, "after the placement", problems);
+  if (!problems.empty() || laid.empty() || shown.farm->size != before.farm->size) {
+    problems.push_back("the placement cannot be followed");
+    return problems;
+  }
+  CheckOccupied(shown, laid, problems);
+  const cBlock& current = *before.seq[0];
+  for (const cCell& cell : Cells(shown)) {
+    const cBlock& expected = cell == laid.back() ? current : At(before, cell);
+    if (!SameOpenings(At(shown, cell), expected)) {
+      problems.push_back(Name(cell) + " holds " + Glyph(At(shown, cell)) + " instead of " +
+                         Glyph(expected));
+    }
+  }
+  for (int position = 0; position + 1 < kPreviewSlots; ++position) {
+    if (!SameOpenings(*shown.seq[position], *before.seq[position + 1])) {
+      problems.push_back("preview tile " + std::to_string(position) + " is " +
+                         Glyph(*shown.seq[position]) + ", not the " +
+                         Glyph(*before.seq[position + 1]) + " that followed");
+    }
+  }
+  return problems;
+}

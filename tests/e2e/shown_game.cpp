@@ -1,0 +1,99 @@
+// The game as a picture of the window shows it, read back block by block.
+#include "shown_game.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "ui/board.h"
+
+namespace {
+
+// Points of a block that its look decides: one inside the face, away from any
+// ditch, and the middle of each edge, where an opening breaks the outline.
+constexpr int kFaceProbe = 5;
+constexpr int kMiddle = 29;
+constexpr int kFarEdge = 58;
+
+std::string Hex(TColor color) {
+  std::ostringstream text;
+  text << "0x" << std::hex << color;
+  return text.str();
+}
+
+// Throws unless the face shows a dry or a watered block.
+cBlock ReadBlock(const cPicture& window, int x, int y, const std::string& where) {
+  cBlock b;
+  const TColor face = window.Pixel(x + kFaceProbe, y + kFaceProbe);
+  if (face != clSoil && face != clGreen) {
+    throw std::runtime_error(where + " shows no block: its face is " + Hex(face));
+  }
+  b.dry = face == clSoil ? 1 : 0;
+  const TColor ditch = b.dry ? clDryDitch : clBlue;
+  b.up = window.Pixel(x + kMiddle, y) == ditch;
+  b.down = window.Pixel(x + kMiddle, y + kFarEdge) == ditch;
+  b.left = window.Pixel(x, y + kMiddle) == ditch;
+  b.right = window.Pixel(x + kFarEdge, y + kMiddle) == ditch;
+  return b;
+}
+
+// The farm's cells run along the top row as far as its size; past them the image is white.
+int ShownFarmSize(const cPicture& window) {
+  int size = 0;
+  while (size < kMaxFarmSize &&
+         window.Pixel(kImgFarmLeft + kCellPixels * size + kFaceProbe, kImgFarmTop + kFaceProbe) !=
+             clWhite) {
+    ++size;
+  }
+  if (size < kMinFarmSize) {
+    throw std::runtime_error("the farm shows " + std::to_string(size) + " cells in its top row");
+  }
+  return size;
+}
+
+void ReadFarm(const cPicture& window, cFarm& farm) {
+  for (int column = 0; column < farm.size; ++column) {
+    for (int row = 0; row < farm.size; ++row) {
+      const std::string where =
+          "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")";
+      farm.block[column][row]->CopyFrom(ReadBlock(window, kImgFarmLeft + kCellPixels * column,
+                                                  kImgFarmTop + kCellPixels * row, where));
+    }
+  }
+}
+
+// An empty slot is a plain square of soil; a tile has a black outline.
+// The current tile stands at the right end of the strip.
+bool ReadPreview(const cPicture& window, cSequence& seq) {
+  int tiles = 0;
+  for (int position = 0; position < kPreviewSlots; ++position) {
+    const int x = kImgSeqLeft + kCellPixels * (kPreviewSlots - 1 - position);
+    const int y = kImgSeqTop + kPreviewTop;
+    if (window.Pixel(x, y) == clSoil) continue;
+    seq[position]->CopyFrom(
+        ReadBlock(window, x, y, "preview position " + std::to_string(position)));
+    ++tiles;
+  }
+  if (tiles != 0 && tiles != kPreviewSlots) {
+    throw std::runtime_error("the preview shows " + std::to_string(tiles) + " tiles of four");
+  }
+  return tiles == kPreviewSlots;
+}
+
+}  // namespace
+
+cGame ReadShownGame(const cPicture& window) {
+  if (window.Width() < kClientWidth || window.Height() < kClientHeight) {
+    throw std::runtime_error("the picture is smaller than the window");
+  }
+  cGame game(0);
+  game.farm = std::make_unique<cFarm>(ShownFarmSize(window));
+  ReadFarm(window, *game.farm);
+  game.button1Enabled = !ReadPreview(window, game.seq);
+  return game;
+}
+
+void PaintShownGame(const cGame& game, cCanvas& imgFarm, cCanvas& imgSeq) {
+  InitBoard(*game.farm, imgFarm, imgSeq);
+  if (game.State() == GameState::Playing) Redraw(game, imgFarm, imgSeq);
+}

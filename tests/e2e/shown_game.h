@@ -1,0 +1,26 @@
+// The game as a picture of the window shows it, read back block by block.
+#pragma once
+
+#include "model/game.h"
+#include "picture.h"
+#include "ui/canvas.h"
+
+// The window's client area and where it shows the farm and the preview strip.
+constexpr int kClientWidth = 928;
+constexpr int kClientHeight = 556;
+constexpr int kImgFarmLeft = 380;
+constexpr int kImgFarmTop = 8;
+constexpr int kImgSeqLeft = 112;
+constexpr int kImgSeqTop = 56;
+
+/// Reads the farm and the preview strip from a picture of the client area.
+/// While the strip shows its empty slots the game that comes back is Ready;
+/// once it shows tiles they are the tiles at positions 0 … 3, the current one
+/// first, and the game is Playing. Only what a block's look decides is read:
+/// its openings and whether it is watered. Throws std::runtime_error naming
+/// the first cell or slot that shows no block.
+cGame ReadShownGame(const cPicture& window);
+
+/// Paints the two images as the game shows `game`: the empty board, and once
+/// it is Playing every cell and the four tiles from the current one on.
+void PaintShownGame(const cGame& game, cCanvas& imgFarm, cCanvas& imgSeq);

@@ -1,0 +1,133 @@
+# The game on a private X display, clicked and photographed as a player would.
+# Sourced by play_test.sh and take_screenshot.sh. The caller sets `work` to an
+# empty folder of its own and `checker` to pellandor_screen_check, then calls
+# StopSessionOnExit so the game and the display go even when a step fails.
+
+# Places in the window's client area, as the player sees them.
+readonly kStartCentre=(320 212)  # Button1 at 272,188, 97 × 49
+readonly kFarmLeft=380 kFarmTop=8 kCellPixels=60
+readonly kPatienceSeconds=10     # for the window to appear, or to show what it must
+
+Fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+RequireTools() {
+  local tool
+  for tool in Xvfb xdotool xwd convert setsid timeout; do
+    command -v "$tool" >/dev/null || Fail "$tool is missing (scripts/setup.sh installs it)"
+  done
+}
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+StartDisplay() {
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  local tries number=""
+  for ((tries = 0; tries < kPatienceSeconds * 10; tries++)); do
+    read -r number <"$work/display" || true
+    [[ $number =~ ^[0-9]+$ ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || Fail "Xvfb stopped: $(cat "$work/xvfb.log")"
+    sleep 0.1
+  done
+  [[ $number =~ ^[0-9]+$ ]] || Fail "Xvfb gave no display number"
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Starts the game in a session of its own, so that StopSession ends it with
+# the web engine's helper processes, and waits for its window to be mapped.
+StartGame() {
+  setsid "$1" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=$(timeout "$kPatienceSeconds" xdotool search --sync --onlyvisible --name '^Pellandor$' |
+    head -n 1) || true
+  [ -n "$window" ] || Fail "the window never appeared; the game said: $(cat "$work/game.log")"
+  local key value
+  while IFS='=' read -r key value; do
+    case $key in
+      X) originX=$value ;;
+      Y) originY=$value ;;
+      WIDTH) clientWidth=$value ;;
+      HEIGHT) clientHeight=$value ;;
+    esac
+  done < <(xdotool getwindowgeometry --shell "$window")
+}
+
+# Press and release at a point of the client area.
+Click() {
+  xdotool mousemove --sync $((originX + $1)) $((originY + $2)) click 1
+}
+
+ClickStart() { Click "${kStartCentre[@]}"; }
+
+# A click near the middle of a cell given as "column,row".
+ClickCell() {
+  local column row
+  IFS=, read -r column row <<<"$1"
+  Click $((kFarmLeft + kCellPixels * column + 29)) $((kFarmTop + kCellPixels * row + 29))
+}
+
+# The client area as the screen shows it, in any format ImageMagick writes.
+Shoot() {
+  xwd -root -silent |
+    convert xwd:- -crop "${clientWidth}x${clientHeight}+${originX}+${originY}" +repage "$@"
+}
+
+# Photographs the window as NAME.ppm until the checker accepts it: the game
+# repaints a moment after a click, and a photograph may come before it.
+Expect() {
+  local name=$1 command=$2
+  shift 2
+  local shot="$work/$name.ppm" deadline=$((SECONDS + kPatienceSeconds))
+  while true; do
+    Shoot "ppm:$shot"
+    if "$checker" "$command" "$shot" "$@" >"$work/$name.txt"; then return 0; fi
+    if ((SECONDS >= deadline)); then
+      Shoot "png:$PWD/pellandor_play_$name.png"
+      Fail "the window does not show what it must after '$name' (kept as" \
+        "$PWD/pellandor_play_$name.png):"$'\n'"$(cat "$work/$name.txt")"
+    fi
+    sleep 0.1
+  done
+}
+
+# Lays the current tile on "column,row" and checks the window against the
+# last photograph; `laid` collects the cells, `before` names the photograph.
+Lay() {
+  ClickCell "$1"
+  laid+=("$1")
+  local name="laid${#laid[@]}"
+  Expect "$name" laid "$work/$before.ppm" "${laid[@]}"
+  before=$name
+}
+
+# The game's whole session goes first, given a few seconds to close, then the display.
+StopGroup() {
+  local pid=$1 tries
+  kill -TERM -- "-$pid" 2>/dev/null || return 0
+  for ((tries = 0; tries < 50; tries++)); do
+    kill -0 -- "-$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL -- "-$pid" 2>/dev/null || true
+}
+
+# A signal ends the script through its exit, so the EXIT trap runs for it too.
+StopSessionOnExit() {
+  trap StopSession EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+
+StopSession() {
+  if [ -n "${game_pid:-}" ]; then StopGroup "$game_pid"; wait "$game_pid" 2>/dev/null || true; fi
+  if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
