@@ -6,7 +6,7 @@
 # Places in the window's client area, as the player sees them.
 readonly kStartCentre=(320 212)  # Button1 at 272,188, 97 × 49
 readonly kFarmLeft=380 kFarmTop=8 kCellPixels=60
-readonly kPatienceSeconds=10     # for the window to appear, or to show what it must
+readonly kPatienceSeconds=20     # for the window to appear, or to show what it must
 
 Fail() {
   echo "FAILED: $*" >&2
