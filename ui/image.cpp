@@ -2,27 +2,118 @@
 #include "image.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
-TImage::TImage(const cCanvas& canvas, QWidget* parent) : QWidget(parent), canvas(canvas) {
+namespace {
+
+// The cursor is a ring inside the cell's face, clear of its outline.
+constexpr int kCursorInset = 2;
+constexpr int kCursorThickness = 3;
+const QColor kCursorColor(255, 215, 0);
+
+// The canvas's pixels are already RGBX in memory, so Qt reads them in place.
+QImage ImageOf(const cCanvas& canvas) {
+  return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
+                canvas.Width() * static_cast<int>(sizeof(TColor)), QImage::Format_RGBX8888);
+}
+
+int DeviceEdge(int edge, double ratio) { return static_cast<int>(std::lround(edge * ratio)); }
+
+}  // namespace
+
+TImage::TImage(const cCanvas& canvas, QWidget* parent, cCellGrid grid)
+    : QWidget(parent), canvas(canvas), grid(grid) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is ours; Qt need not clear first
   resize(canvas.Width(), canvas.Height());
 }
 
-// The canvas's pixels are already RGBX in memory, so Qt reads them in place.
+TImage::~TImage() = default;
+
+// The repainting is kept until the canvas's pixels or the screen's ratio change,
+// so moving the cursor does not repaint the board.
+const cCanvas& TImage::DeviceCanvas(double ratio) {
+  const TColor* pixels = canvas.Bits();
+  const std::size_t count = static_cast<std::size_t>(canvas.Width()) * canvas.Height();
+  if (!device || deviceRatio != ratio ||
+      !std::equal(pixels, pixels + count, deviceSource.begin())) {
+    device = std::make_unique<cCanvas>(ForDevicePixels(canvas, ratio, grid));
+    deviceSource.assign(pixels, pixels + count);
+    deviceRatio = ratio;
+  }
+  return *device;
+}
+
 void TImage::paintEvent(QPaintEvent*) {
-  const QImage image(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
-                     canvas.Height(), canvas.Width() * static_cast<int>(sizeof(TColor)),
-                     QImage::Format_RGBX8888);
   QPainter painter(this);
-  painter.drawImage(0, 0, image);
+  const double ratio = devicePixelRatioF();
+  if (ratio == 1) {
+    painter.drawImage(0, 0, ImageOf(canvas));
+  } else {
+    QImage image = ImageOf(DeviceCanvas(ratio));
+    image.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), image);
+  }
+  if (hasFocus() && cursorCells > 0) PaintCursor(painter, ratio);
+}
+
+// Drawn in device pixels with the same edge rule as the board, so it is as crisp.
+void TImage::PaintCursor(QPainter& painter, double ratio) const {
+  const int left = cursor.x() * grid.pitch + kCursorInset;
+  const int top = grid.top + cursor.y() * grid.pitch + kCursorInset;
+  const int right = left + grid.pitch - 1 - 2 * kCursorInset;
+  const int bottom = top + grid.pitch - 1 - 2 * kCursorInset;
+  auto edge = [ratio](int e) { return DeviceEdge(e, ratio); };
+  const QRect outer(QPoint(edge(left), edge(top)), QPoint(edge(right) - 1, edge(bottom) - 1));
+  const int band = std::max(1, edge(left + kCursorThickness) - edge(left));
+  painter.save();
+  painter.scale(1 / ratio, 1 / ratio);
+  painter.fillRect(outer.x(), outer.y(), outer.width(), band, kCursorColor);
+  painter.fillRect(outer.x(), outer.bottom() + 1 - band, outer.width(), band, kCursorColor);
+  painter.fillRect(outer.x(), outer.y(), band, outer.height(), kCursorColor);
+  painter.fillRect(outer.right() + 1 - band, outer.y(), band, outer.height(), kCursorColor);
+  painter.restore();
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF at = event->position();
   if (OnMouseUp) {
     OnMouseUp(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+  }
+}
+
+void TImage::SetCursorCells(int count) {
+  cursorCells = std::max(count, 0);
+  SetCursor(cursor);
+}
+
+void TImage::SetCursor(QPoint cell) {
+  const int last = std::max(cursorCells - 1, 0);
+  const QPoint inside(std::clamp(cell.x(), 0, last), std::clamp(cell.y(), 0, last));
+  if (inside == cursor) return;
+  cursor = inside;
+  update();
+  if (OnCursorMove) OnCursorMove();
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+  if (cursorCells == 0) return QWidget::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Left: return SetCursor(cursor + QPoint(-1, 0));
+    case Qt::Key_Right: return SetCursor(cursor + QPoint(1, 0));
+    case Qt::Key_Up: return SetCursor(cursor + QPoint(0, -1));
+    case Qt::Key_Down: return SetCursor(cursor + QPoint(0, 1));
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (OnMouseUp) {
+        OnMouseUp(cursor.x() * grid.pitch + grid.pitch / 2,
+                  grid.top + cursor.y() * grid.pitch + grid.pitch / 2);
+      }
+      return;
+    default: return QWidget::keyPressEvent(event);
   }
 }

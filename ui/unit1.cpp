@@ -6,6 +6,7 @@
 #include <ctime>
 #include <exception>
 
+#include "accessible_text.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "icons.h"
@@ -33,11 +34,17 @@ void SetLabel(QLabel& label, const QString& text, const QFont& font, int left, i
   label.adjustSize();
 }
 
-void ShowNumber(QLabel& label, int number) {
-  const QString text = QString::number(number);
-  if (label.text() == text) return;
-  label.setText(text);
+// `spoken` is what a screen reader says for it, with %1 for the number.
+void ShowNumber(QLabel& label, int number, const QString& spoken) {
+  const QString name = spoken.arg(number);
+  if (label.accessibleName() == name) return;
+  label.setText(QString::number(number));
   label.adjustSize();
+  label.setAccessibleName(name);
+}
+
+void SetDescription(QWidget& control, const QString& description) {
+  if (control.accessibleDescription() != description) control.setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -47,8 +54,8 @@ std::int64_t CalendarSeconds() { return static_cast<std::int64_t>(std::time(null
 TForm1::TForm1(std::function<std::int64_t()> clock)
     : clock(std::move(clock)),
       screen(std::make_unique<cGameScreen>(this->clock())),
-      ImgFarm(screen->ImgFarm, this),
-      ImgSeq(screen->ImgSeq, this),
+      ImgFarm(screen->ImgFarm, this, {kCellPixels, 0}),
+      ImgSeq(screen->ImgSeq, this, {kCellPixels, kPreviewTop}),
       Label1(this),
       Label2(this),
       LblTimeUsed(this),
@@ -121,13 +128,46 @@ void TForm1::BuildControls() {
   for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
   Timer1.setObjectName(QStringLiteral("Timer1"));
 
+  // The farm is reached by Tab alone, so a click on it never shows the keyboard's cursor.
+  ImgFarm.setFocusPolicy(Qt::TabFocus);
+  ImgFarm.SetCursorCells(screen->game->farm->size);
+  ImgFarm.SetCursor(QPoint(screen->game->farm->SourceColumn(), 1));  // where play begins
+  // Qt 6.4 will not move the widget that opens the window's focus chain (the farm, made
+  // first) after one inside the group box, but it does after Start, and on from there.
+  setTabOrder(&Button1, &ImgFarm);
   setTabOrder(&Button1, &TrackBar1);
   setTabOrder(&TrackBar1, &Button2);
-  setTabOrder(&Button2, &WebBrowser1);
+  setTabOrder(&Button2, &ImgFarm);
+  setTabOrder(&ImgFarm, &WebBrowser1);
+  NameControls();
+}
+
+// The numbers' labels and the two images are named again as the game goes on.
+void TForm1::NameControls() {
+  const struct { QWidget* control; const char* name; const char* description; } names[] = {
+      {&ImgFarm, "农地", ""},
+      {&ImgSeq, "待铺的水渠", ""},
+      {&Label1, "标题", "游戏名 DIG"},
+      {&Label2, "剩余时间", "倒计时的标题"},
+      {&LblTimeUsed, "剩余时间", "本局还剩的秒数，一局共 150 秒"},
+      {&Button1, "开始", "发牌并开始 150 秒倒计时"},
+      {&Label3, "得分", "得分的标题"},
+      {&LblScore, "得分", "铺完最后一块水渠时算出的得分"},
+      {&GroupBox1, "设定", "农地大小的设定"},
+      {&Label4, "农地大小", "农地大小的标题"},
+      {&TrackBar1, "农地大小", "选择 5 到 9 格见方的农地，按重设农地后生效"},
+      {&Button2, "重设农地", "换一块所选大小的空农地，重新开始"},
+      {&LblSize, "农地大小", "所选的农地大小"},
+      {&WebBrowser1, "网页", "作者网站的网页，游戏不与它交换数据"}};
+  for (const auto& [control, name, description] : names) {
+    control->setAccessibleName(QString::fromUtf8(name));
+    control->setAccessibleDescription(QString::fromUtf8(description));
+  }
 }
 
 void TForm1::WireEvents() {
   ImgFarm.OnMouseUp = [this](int x, int y) { ImgFarmMouseUp(x, y); };
+  ImgFarm.OnCursorMove = [this] { DescribeBoard(); };
   connect(&Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(&Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -178,12 +218,21 @@ void TForm1::FormCreate() {
 void TForm1::ShowState() {
   const cGame& game = *screen->game;
   Button1.setEnabled(game.button1Enabled);
-  ShowNumber(LblTimeUsed, game.lblTimeUsed);
-  ShowNumber(LblScore, game.lblScore);
-  ShowNumber(LblSize, game.lblSize);
+  ShowNumber(LblTimeUsed, game.lblTimeUsed, QStringLiteral("剩余时间：%1 秒"));
+  ShowNumber(LblScore, game.lblScore, QStringLiteral("得分：%1"));
+  ShowNumber(LblSize, game.lblSize, QStringLiteral("农地大小：%1"));
+  ImgFarm.SetCursorCells(game.farm->size);  // a reset may have shrunk the farm
+  DescribeBoard();
   if (paintingsShown != screen->paintings) {
     paintingsShown = screen->paintings;
     ImgFarm.update();
     ImgSeq.update();
   }
+}
+
+void TForm1::DescribeBoard() {
+  const cGame& game = *screen->game;
+  const QPoint cell = ImgFarm.Cursor();
+  SetDescription(ImgFarm, DescribeCell(*game.farm, cell.x(), cell.y()));
+  SetDescription(ImgSeq, DescribeTiles(game));
 }

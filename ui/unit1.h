@@ -59,8 +59,11 @@ class TForm1 : public QWidget {
 
  private:
   void BuildControls();
+  void NameControls();
   void WireEvents();
   void ShowState();
+  /// The screen reader's view of the cell under the cursor and of the tiles to lay.
+  void DescribeBoard();
   unsigned paintingsShown = 0;
 
   /// Runs one event's work; a failure is shown in the error box and the

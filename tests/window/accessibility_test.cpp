@@ -1,0 +1,103 @@
+// What a screen reader hears: every control's Chinese name and description, and the farm's cell.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+
+#include "form_fixture.h"
+#include "ui/accessible_text.h"
+
+namespace {
+
+QString Spoken(QWidget& control, QAccessible::Text what) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&control);
+  return face ? face->text(what) : QString();
+}
+
+bool HasChinese(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+cBlock Opening(bool up, bool down, bool left, bool right) {
+  cBlock b;
+  b.up = up, b.down = down, b.left = left, b.right = right;
+  return b;
+}
+
+}  // namespace
+
+TEST(AccessibleText, OpeningsAreNamedUpDownLeftRight) {
+  const struct {
+    cBlock block;
+    const char* text;
+  } cases[] = {
+      {Opening(1, 1, 0, 0), "上、下"}, {Opening(0, 1, 1, 1), "下、左、右"},
+      {Opening(1, 0, 0, 1), "上、右"}, {Opening(1, 1, 1, 1), "上、下、左、右"},
+      {Opening(0, 0, 0, 0), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OpeningsText(c.block), QString::fromUtf8(c.text)) << c.text;
+}
+
+class Accessibility : public testing::Test, public FormFixture {
+ protected:
+  void SetUp() override {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+  QString FarmSays() { return Spoken(form->ImgFarm, QAccessible::Description); }
+  void Press(Qt::Key key) { QTest::keyClick(&form->ImgFarm, key); }
+};
+
+TEST_F(Accessibility, EveryControlHasAChineseNameAndDescription) {
+  const struct {
+    const char* control;
+    const char* name;
+  } cases[] = {
+      {"ImgFarm", "农地"},        {"ImgSeq", "待铺的水渠"},          {"Label1", "标题"},
+      {"Label2", "剩余时间"},     {"LblTimeUsed", "剩余时间：0 秒"}, {"Button1", "开始"},
+      {"Label3", "得分"},         {"LblScore", "得分：0"},           {"GroupBox1", "设定"},
+      {"Label4", "农地大小"},     {"TrackBar1", "农地大小"},         {"Button2", "重设农地"},
+      {"LblSize", "农地大小：9"}, {"WebBrowser1", "网页"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    auto* control = form->findChild<QWidget*>(QString::fromUtf8(c.control));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(Spoken(*control, QAccessible::Name), QString::fromUtf8(c.name));
+    EXPECT_TRUE(HasChinese(Spoken(*control, QAccessible::Description)))
+        << Spoken(*control, QAccessible::Description).toStdString();
+  }
+}
+
+TEST_F(Accessibility, NumbersAreSpokenAsTheyChange) {
+  QTest::keyClick(&form->TrackBar1, Qt::Key_Home);
+  EXPECT_EQ(Spoken(form->LblSize, QAccessible::Name), QStringLiteral("农地大小：5"));
+  QTest::mouseClick(&form->Button1, Qt::LeftButton);
+  now += 3;
+  form->Timer1Timer();
+  EXPECT_EQ(Spoken(form->LblTimeUsed, QAccessible::Name), QStringLiteral("剩余时间：147 秒"));
+}
+
+TEST_F(Accessibility, FarmDescribesTheCellUnderTheCursorAsItMovesAndAfterEachTile) {
+  EXPECT_EQ(FarmSays(), QStringLiteral("第5列第2行：空地，可以铺水渠"));
+  Press(Qt::Key_Up);
+  EXPECT_EQ(FarmSays(), QStringLiteral("第5列第1行：水源，开口朝上、下，已灌溉"));
+  Press(Qt::Key_Left);
+  EXPECT_EQ(FarmSays(), QStringLiteral("第4列第1行：空地，可以铺水渠"));
+  EXPECT_EQ(Spoken(form->ImgSeq, QAccessible::Description),
+            QStringLiteral("还没有发牌，按开始发牌"));
+
+  QTest::mouseClick(&form->Button1, Qt::LeftButton);
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Down);
+  const cBlock tile = *Game().seq[0];
+  EXPECT_TRUE(Spoken(form->ImgSeq, QAccessible::Description)
+                  .startsWith(QStringLiteral("当前水渠开口朝") + OpeningsText(tile) +
+                              QStringLiteral("；之后依次为：")));
+  Press(Qt::Key_Space);
+  // Under the source, the tile takes the water exactly when it opens up toward it.
+  EXPECT_EQ(FarmSays(), QStringLiteral("第5列第2行：水渠，开口朝") + OpeningsText(tile) +
+                            (tile.up ? QStringLiteral("，已灌溉") : QStringLiteral("，未灌溉")));
+  EXPECT_TRUE(Spoken(form->ImgSeq, QAccessible::Description)
+                  .startsWith(QStringLiteral("当前水渠开口朝") + OpeningsText(*Game().seq[1])));
+}

@@ -1,0 +1,16 @@
+// What a screen reader says about the farm's cells and about the tiles waiting to be laid.
+#pragma once
+
+#include <QString>
+
+#include "model/game.h"
+
+/// The openings in the order players name them, e.g. "上、下、右"; empty for none.
+QString OpeningsText(const cBlock& block);
+
+/// The cell's place, what lies there and whether the water reaches it, e.g.
+/// "第3列第2行：水渠，开口朝上、右，已灌溉".
+QString DescribeCell(const cFarm& farm, int column, int row);
+
+/// The current tile and those after it, as the preview strip shows them.
+QString DescribeTiles(const cGame& game);
