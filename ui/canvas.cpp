@@ -4,6 +4,34 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace {
+
+// A repaint is thousands of spans of 19 to 59 pixels. Eight stores in a row
+// let the compiler write them several pixels at a time instead of one by one;
+// a span's last eight pixels are written in one more round that may overlap
+// the one before, so no span ends in a slow pixel-by-pixel tail.
+void FillEight(TColor* at, TColor color) {
+  at[0] = color;
+  at[1] = color;
+  at[2] = color;
+  at[3] = color;
+  at[4] = color;
+  at[5] = color;
+  at[6] = color;
+  at[7] = color;
+}
+
+void FillPixels(TColor* from, TColor* to, TColor color) {
+  if (to - from < 8) {
+    for (; from < to; ++from) *from = color;
+    return;
+  }
+  for (; to - from > 8; from += 8) FillEight(from, color);
+  FillEight(to - 8, color);
+}
+
+}  // namespace
+
 cCanvas::cCanvas(int width, int height) : width(width), height(height) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("a canvas needs a positive size");
   pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), clWhite);
@@ -14,25 +42,38 @@ void cCanvas::FillSpan(int y, int from, int to, TColor color) {
   from = std::max(from, 0);
   to = std::min(to, width);
   if (from >= to) return;
-  std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(Index(from, y)), to - from, color);
+  TColor* row = pixels.data() + Index(0, y);
+  FillPixels(row + from, row + to, color);
 }
 
-// Row by row, each row at most three spans; the hot path of every repaint.
+// The hot path of every repaint: clipped once, then row by row, the outline's
+// rows in the pen, the others pen, brush, pen.
 void cCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (left >= right || top >= bottom) return;
+  const int fromColumn = std::max(left, 0);
+  const int toColumn = std::min(right, width);
+  const int fromRow = std::max(top, 0);
+  const int toRow = std::min(bottom, height);
+  if (fromColumn >= toColumn || fromRow >= toRow) return;
   const int lastRow = bottom - 1;
   const int lastColumn = right - 1;
-  FillSpan(top, left, right, penColor);
-  for (int y = std::max(top + 1, 0); y < std::min(lastRow, height); ++y) {
-    if (penColor == brushColor) {
-      FillSpan(y, left, right, penColor);
+  const bool leftShown = left >= 0;
+  const bool rightShown = lastColumn > left && lastColumn < width;
+  TColor* const brushFrom = pixels.data() + std::max(left + 1, 0);
+  const std::ptrdiff_t brushWidth = std::min(lastColumn, width) - std::max(left + 1, 0);
+  for (int y = fromRow; y < toRow; ++y) {
+    TColor* const row = pixels.data() + Index(0, y);
+    if (y == top || y == lastRow || penColor == brushColor) {
+      FillPixels(row + fromColumn, row + toColumn, penColor);
       continue;
     }
-    FillSpan(y, left, left + 1, penColor);
-    FillSpan(y, left + 1, lastColumn, brushColor);
-    if (lastColumn > left) FillSpan(y, lastColumn, right, penColor);
+    if (leftShown) row[left] = penColor;
+    if (brushWidth > 0) {
+      TColor* const from = brushFrom + (row - pixels.data());
+      FillPixels(from, from + brushWidth, brushColor);
+    }
+    if (rightShown) row[lastColumn] = penColor;
   }
-  if (lastRow > top) FillSpan(lastRow, left, right, penColor);
 }
 
-void cCanvas::Fill(TColor color) { std::fill(pixels.begin(), pixels.end(), color); }
+void cCanvas::Fill(TColor color) { FillPixels(pixels.data(), pixels.data() + pixels.size(), color); }
