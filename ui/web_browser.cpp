@@ -7,6 +7,9 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include "disk_traces.h"
+#include "web_page.h"
+
 QUrl AddressToUrl(const QString& address) {
   QString slashed = address;
   slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -14,6 +17,7 @@ QUrl AddressToUrl(const QString& address) {
 }
 
 void PrepareWebEngine() {
+  PreventDiskTraces();
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
@@ -24,7 +28,7 @@ TWebBrowser::~TWebBrowser() = default;
 void TWebBrowser::Navigate(const QString& address) {
   if (!view) {
     profile = std::make_unique<QWebEngineProfile>();  // no storage name: off the record
-    page = std::make_unique<QWebEnginePage>(profile.get());
+    page = std::make_unique<TWebPage>(profile.get());
     view = std::make_unique<QWebEngineView>(this);
     view->setPage(page.get());
     view->setGeometry(rect());

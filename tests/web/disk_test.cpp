@@ -1,0 +1,165 @@
+// A run of the game leaves the home and temp folders as it found them: the web panel stores nothing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr int kStartMilliseconds = 20'000;
+constexpr int kRunMilliseconds = 3000;
+constexpr int kEndMilliseconds = 10'000;
+
+// The fields of /proc/PID/stat after the command's closing parenthesis: state, then parent.
+qint64 ParentOf(const QString& pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray line = stat.readAll();
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  return fields.size() > 1 ? fields[1].toLongLong() : -1;
+}
+
+QStringList ChildrenOf(qint64 parent) {
+  QStringList children;
+  const QStringList all = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+  for (const QString& pid : all) {
+    if (pid.front().isDigit() && ParentOf(pid) == parent) children << pid;
+  }
+  return children;
+}
+
+QStringList EverythingUnder(const QString& folder) {
+  QStringList found;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
+  return found;
+}
+
+// An X server of the test's own, on whichever display is free.
+class OwnXServer {
+ public:
+  bool Start() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) return false;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!QTest::qWaitFor([&] { return server.canReadLine(); }, kStartMilliseconds)) return false;
+    display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
+    return true;
+  }
+  ~OwnXServer() {
+    server.terminate();
+    server.waitForFinished(kEndMilliseconds);
+  }
+  QString display;
+
+ private:
+  QProcess server;
+};
+
+struct DiskCase {
+  const char* name;
+  bool onAnXServer;
+  bool inASession;  ///< XDG_RUNTIME_DIR set, as a desktop login sets it
+};
+
+void PrintTo(const DiskCase& run, std::ostream* out) { *out << run.name; }
+
+const DiskCase kDiskCases[] = {
+    {"OffscreenOutsideASession", false, false},
+    {"OffscreenInASession", false, true},
+    {"OnAnXServer", true, false},
+};
+
+}  // namespace
+
+class GameRun : public testing::TestWithParam<DiskCase> {
+ protected:
+  QTemporaryDir root;
+  const QStringList folders = {QStringLiteral("home"),  QStringLiteral("tmp"),
+                               QStringLiteral("config"), QStringLiteral("cache"),
+                               QStringLiteral("data"),  QStringLiteral("state"),
+                               QStringLiteral("runtime")};
+
+  QString Folder(const QString& name) const { return root.filePath(name); }
+
+  QProcessEnvironment FreshEnvironment(const QString& display) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+      if (name.startsWith(QLatin1String("XDG_")) || name.startsWith(QLatin1String("QT")) ||
+          name == QLatin1String("DISPLAY") || name == QLatin1String("WAYLAND_DISPLAY")) {
+        environment.remove(name);
+      }
+    }
+    environment.insert(QStringLiteral("HOME"), Folder(QStringLiteral("home")));
+    environment.insert(QStringLiteral("TMPDIR"), Folder(QStringLiteral("tmp")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Folder(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), Folder(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), Folder(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), Folder(QStringLiteral("state")));
+    if (GetParam().inASession) {
+      environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Folder(QStringLiteral("runtime")));
+    }
+    if (display.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else environment.insert(QStringLiteral("DISPLAY"), display);
+    return environment;
+  }
+};
+
+TEST_P(GameRun, LeavesTheHomeAndTempFoldersAsTheyWere) {
+  ASSERT_TRUE(root.isValid());
+  for (const QString& folder : folders) ASSERT_TRUE(QDir(root.path()).mkdir(folder));
+  QFile::setPermissions(Folder(QStringLiteral("runtime")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  std::unique_ptr<OwnXServer> xServer;
+  if (GetParam().onAnXServer) {
+    xServer = std::make_unique<OwnXServer>();
+    ASSERT_TRUE(xServer->Start()) << "no X server of our own";
+  }
+
+  QProcess game;
+  game.setProcessEnvironment(FreshEnvironment(xServer ? xServer->display : QString()));
+  game.setProcessChannelMode(QProcess::MergedChannels);
+  game.start(QStringLiteral(PELLANDOR_APP_PATH), {});
+  ASSERT_TRUE(game.waitForStarted(kStartMilliseconds));
+
+  // The run counts only once the panel's engine has started its own processes.
+  QStringList engine;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !(engine = ChildrenOf(game.processId())).isEmpty(); }, kStartMilliseconds))
+      << "the web panel's engine never started";
+  QTest::qWait(kRunMilliseconds);
+  ASSERT_EQ(game.state(), QProcess::Running) << game.readAll().toStdString();
+
+  game.terminate();
+  ASSERT_TRUE(game.waitForFinished(kEndMilliseconds));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (const QString& pid : engine) {
+          if (QFile::exists(QStringLiteral("/proc/") + pid)) return false;
+        }
+        return true;
+      },
+      kEndMilliseconds))
+      << "the engine's processes outlived the game";
+
+  QStringList left;
+  for (const QString& folder : folders) {
+    for (const QString& entry : EverythingUnder(Folder(folder))) left << folder + '/' + entry;
+  }
+  EXPECT_TRUE(left.isEmpty()) << "left behind:\n  " << left.join(QStringLiteral("\n  ")).toStdString()
+                              << "\nthe game said:\n" << game.readAll().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, GameRun, testing::ValuesIn(kDiskCases),
+                         [](const testing::TestParamInfo<DiskCase>& info) {
+                           return std::string(info.param.name);
+                         });

@@ -1,0 +1,134 @@
+// A shown main window with a hand-turned clock, and a watch on everything its web panel's page does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <cstdint>
+#include <memory>
+
+#include "ui/unit1.h"
+
+class PanelFixture : public testing::Test {
+ public:
+  static constexpr std::int64_t kT0 = 1'800'000'000;
+  static constexpr int kViewMilliseconds = 20'000;  // a first start of the engine can be slow
+  static constexpr int kPageMilliseconds = 10'000;
+
+  std::int64_t now = kT0;
+  std::unique_ptr<TForm1> form = std::make_unique<TForm1>([this] { return now; });
+
+  QTemporaryDir downloads;
+  QList<QWebEngineDownloadRequest::DownloadState> downloadsAsked;
+  QList<QWebEnginePage::Feature> permissionsAsked;
+  QList<bool> loadsFinished;
+  QStringList dialogsShown;
+
+  void SetUp() override {
+    ASSERT_TRUE(downloads.isValid());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  /// Opens a blank page first, so the watch is on before the page under test can act.
+  void Open(const QString& address) {
+    form->WebBrowser1.Navigate(QStringLiteral("about:blank"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View() != nullptr; }, kViewMilliseconds))
+        << "the panel never made its view";
+    Watch(*View()->page());
+    windowsBefore = TopLevelWindows();
+    form->WebBrowser1.Navigate(address);
+  }
+
+  /// The panel's view, once it has one: it may come only after the window's first frame.
+  QWebEngineView* View() const { return form->WebBrowser1.View(); }
+  const cGame& Game() const { return *form->screen->game; }
+
+  bool WaitForTitle(const QString& title) {
+    return QTest::qWaitFor([&] { return View()->title() == title; }, kPageMilliseconds);
+  }
+
+  /// A press and release on the middle of the page, as the player makes them.
+  void ClickPage() {
+    QWidget* surface = View()->focusProxy();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+  }
+
+  /// Start, a placement painted at once, and the countdown kept by the real timer.
+  void ExpectGamePlays() {
+    QTest::mouseClick(&form->Button1, Qt::LeftButton);
+    EXPECT_EQ(Game().State(), GameState::Playing);
+    const QImage before = form->ImgFarm.grab().toImage();
+    QTest::mouseClick(&form->ImgFarm, Qt::LeftButton, {}, QPoint(2 * 60 + 30, 3 * 60 + 30));
+    EXPECT_FALSE(Game().farm->block[2][3]->IsEmpty()) << "the tile was not laid";
+    EXPECT_NE(form->ImgFarm.grab().toImage(), before) << "the tile was not painted";
+    const struct { int seconds; const char* shown; } ticks[] = {{2, "148"}, {1, "147"}};
+    for (const auto& tick : ticks) {
+      now += tick.seconds;
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] { return form->LblTimeUsed.text() == QLatin1String(tick.shown); }, 3000))
+          << "the countdown shows " << form->LblTimeUsed.text().toStdString() << ", not "
+          << tick.shown;
+    }
+  }
+
+  /// Nothing of the page got out of the panel: no window or dialog, no file,
+  /// no permission, nothing of the game to call.
+  void ExpectNothingEscaped() {
+    for (QWidget* window : TopLevelWindows() - windowsBefore) {
+      ADD_FAILURE() << "a new window: " << window->metaObject()->className();
+    }
+    EXPECT_TRUE(dialogsShown.isEmpty()) << "dialogs: " << dialogsShown.join(' ').toStdString();
+    const QStringList written =
+        QDir(downloads.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(written.isEmpty()) << "written: " << written.join(' ').toStdString();
+    for (const QWebEngineDownloadRequest::DownloadState state : downloadsAsked) {
+      EXPECT_EQ(state, QWebEngineDownloadRequest::DownloadCancelled) << "a download went ahead";
+    }
+    EXPECT_EQ(View()->page()->webChannel(), nullptr);
+    EXPECT_TRUE(View()->isVisible()) << "the panel is gone";
+  }
+
+ private:
+  QSet<QWidget*> windowsBefore;
+  QTimer dialogWatch;
+
+  static QSet<QWidget*> TopLevelWindows() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return QSet<QWidget*>(windows.begin(), windows.end());
+  }
+
+  void Watch(QWebEnginePage& page) {
+    // Each download is accepted here, as a careless handler would: the file
+    // must still go nowhere.
+    page.profile()->setDownloadPath(downloads.path());
+    QObject::connect(page.profile(), &QWebEngineProfile::downloadRequested, &page,
+                     [this](QWebEngineDownloadRequest* download) {
+                       downloadsAsked.append(download->state());
+                       download->accept();
+                     });
+    QObject::connect(&page, &QWebEnginePage::featurePermissionRequested, &page,
+                     [this](const QUrl&, QWebEnginePage::Feature feature) {
+                       permissionsAsked.append(feature);
+                     });
+    QObject::connect(&page, &QWebEnginePage::loadFinished, &page,
+                     [this](bool ok) { loadsFinished.append(ok); });
+    // A modal dialog would hold the test in its own loop; it is noted and closed.
+    QObject::connect(&dialogWatch, &QTimer::timeout, [this] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialogsShown.append(QString::fromLatin1(dialog->metaObject()->className()));
+        dialog->close();
+      }
+    });
+    dialogWatch.start(100);
+  }
+};

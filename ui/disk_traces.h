@@ -1,0 +1,7 @@
+// Keeps a run of the game off the disk, where Qt and the libraries under it would leave things behind.
+#pragma once
+
+/// Must run before the application object exists. The game keeps nothing
+/// between runs, so no cache, compiled shader or runtime folder is left
+/// under the home or temp folders either.
+void PreventDiskTraces();

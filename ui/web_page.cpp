@@ -1,0 +1,71 @@
+// The web panel's page, and everything a page shown beside the game is refused.
+#include "web_page.h"
+
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+TWebPage::TWebPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {
+  RestrictSettings();
+  RefuseRequests();
+}
+
+bool TWebPage::MayShow(const QUrl& url) {
+  const QString scheme = url.scheme();
+  return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+         scheme == QLatin1String("about") || scheme == QLatin1String("data");
+}
+
+// Scripts stay on because the maker's pages need them; what they could reach
+// beyond the page itself is switched off.
+void TWebPage::RestrictSettings() {
+  QWebEngineSettings& page = *settings();
+  page.setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+  const QWebEngineSettings::WebAttribute refused[] = {
+      QWebEngineSettings::JavascriptCanOpenWindows,
+      QWebEngineSettings::JavascriptCanAccessClipboard,
+      QWebEngineSettings::JavascriptCanPaste,
+      QWebEngineSettings::AllowWindowActivationFromJavaScript,
+      QWebEngineSettings::LocalContentCanAccessFileUrls,
+      QWebEngineSettings::LocalContentCanAccessRemoteUrls,
+      QWebEngineSettings::PluginsEnabled,
+      QWebEngineSettings::PdfViewerEnabled,
+      QWebEngineSettings::FullScreenSupportEnabled,
+      QWebEngineSettings::ScreenCaptureEnabled,
+      QWebEngineSettings::NavigateOnDropEnabled,
+  };
+  for (const QWebEngineSettings::WebAttribute attribute : refused) {
+    page.setAttribute(attribute, false);
+  }
+}
+
+// The profile belongs to the panel alone, so every download it is asked for
+// comes from a page in the panel: none is wanted.
+void TWebPage::RefuseRequests() {
+  connect(profile(), &QWebEngineProfile::downloadRequested, this,
+          [](QWebEngineDownloadRequest* download) { download->cancel(); });
+  connect(this, &QWebEnginePage::featurePermissionRequested, this,
+          [this](const QUrl& origin, Feature feature) {
+            setFeaturePermission(origin, feature, PermissionDeniedByUser);
+          });
+}
+
+QWebEnginePage* TWebPage::createWindow(WebWindowType) { return nullptr; }
+
+bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
+  return MayShow(url);
+}
+
+QStringList TWebPage::chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) {
+  return {};
+}
+
+// A dialog would be a second window over the game's; a page gets no answer.
+void TWebPage::javaScriptAlert(const QUrl&, const QString&) {}
+
+bool TWebPage::javaScriptConfirm(const QUrl&, const QString&) { return false; }
+
+bool TWebPage::javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) {
+  return false;
+}

@@ -1,0 +1,33 @@
+// The web panel's page, and everything a page shown beside the game is refused.
+#pragma once
+
+#include <QWebEnginePage>
+
+class QWebEngineProfile;
+
+/// A page may show itself, run its scripts and follow http and https links
+/// inside the panel, but nothing more: it opens no window or dialog, saves no
+/// file, is granted no device or permission, and reaches no local file. The
+/// game offers it nothing to call: there is no web channel.
+class TWebPage : public QWebEnginePage {
+ public:
+  explicit TWebPage(QWebEngineProfile* profile, QObject* parent = nullptr);
+
+  /// Whether the panel may show an address: the web's own schemes, and the
+  /// blank and inline pages the engine itself uses.
+  static bool MayShow(const QUrl& url);
+
+ protected:
+  QWebEnginePage* createWindow(WebWindowType type) override;
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+  QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
+                          const QStringList& acceptedMimeTypes) override;
+  void javaScriptAlert(const QUrl& securityOrigin, const QString& message) override;
+  bool javaScriptConfirm(const QUrl& securityOrigin, const QString& message) override;
+  bool javaScriptPrompt(const QUrl& securityOrigin, const QString& message,
+                        const QString& defaultValue, QString* result) override;
+
+ private:
+  void RestrictSettings();
+  void RefuseRequests();
+};
