@@ -1,4 +1,4 @@
-// Keeps a run of the game off the disk, where Qt and the libraries under it would leave things behind.
+// Keeps a run of the game off the disk, where Qt and the libraries under it would leave files.
 #include "disk_traces.h"
 
 #include <stdlib.h>

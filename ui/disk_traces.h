@@ -1,4 +1,4 @@
-// Keeps a run of the game off the disk, where Qt and the libraries under it would leave things behind.
+// Keeps a run of the game off the disk, where Qt and the libraries under it would leave files.
 #pragma once
 
 /// Must run before the application object exists. The game keeps nothing

@@ -5,16 +5,20 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
-TWebPage::TWebPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent) {
-  RestrictSettings();
-  RefuseRequests();
-}
+namespace {
 
-bool TWebPage::MayShow(const QUrl& url) {
+// The web's own schemes, and the blank and inline pages the engine itself uses.
+bool MayShow(const QUrl& url) {
   const QString scheme = url.scheme();
   return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
          scheme == QLatin1String("about") || scheme == QLatin1String("data");
+}
+
+}  // namespace
+
+TWebPage::TWebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
+  RestrictSettings();
+  RefuseRequests();
 }
 
 // Scripts stay on because the maker's pages need them; what they could reach
@@ -53,6 +57,7 @@ void TWebPage::RefuseRequests() {
 
 QWebEnginePage* TWebPage::createWindow(WebWindowType) { return nullptr; }
 
+// Whoever asks — a link, a script, a frame, or the panel itself.
 bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
   return MayShow(url);
 }

@@ -13,10 +13,6 @@ class TWebPage : public QWebEnginePage {
  public:
   explicit TWebPage(QWebEngineProfile* profile, QObject* parent = nullptr);
 
-  /// Whether the panel may show an address: the web's own schemes, and the
-  /// blank and inline pages the engine itself uses.
-  static bool MayShow(const QUrl& url);
-
  protected:
   QWebEnginePage* createWindow(WebWindowType type) override;
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

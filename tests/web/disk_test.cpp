@@ -1,4 +1,4 @@
-// A run of the game leaves the home and temp folders as it found them: the web panel stores nothing.
+// A run of the game leaves the home and temp folders as it found them: the panel stores nothing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -83,9 +83,9 @@ const DiskCase kDiskCases[] = {
 class GameRun : public testing::TestWithParam<DiskCase> {
  protected:
   QTemporaryDir root;
-  const QStringList folders = {QStringLiteral("home"),  QStringLiteral("tmp"),
+  const QStringList folders = {QStringLiteral("home"),   QStringLiteral("tmp"),
                                QStringLiteral("config"), QStringLiteral("cache"),
-                               QStringLiteral("data"),  QStringLiteral("state"),
+                               QStringLiteral("data"),   QStringLiteral("state"),
                                QStringLiteral("runtime")};
 
   QString Folder(const QString& name) const { return root.filePath(name); }
@@ -107,8 +107,10 @@ class GameRun : public testing::TestWithParam<DiskCase> {
     if (GetParam().inASession) {
       environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Folder(QStringLiteral("runtime")));
     }
-    if (display.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    else environment.insert(QStringLiteral("DISPLAY"), display);
+    if (display.isEmpty())
+      environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+      environment.insert(QStringLiteral("DISPLAY"), display);
     return environment;
   }
 };
@@ -133,8 +135,8 @@ TEST_P(GameRun, LeavesTheHomeAndTempFoldersAsTheyWere) {
 
   // The run counts only once the panel's engine has started its own processes.
   QStringList engine;
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return !(engine = ChildrenOf(game.processId())).isEmpty(); }, kStartMilliseconds))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !(engine = ChildrenOf(game.processId())).isEmpty(); },
+                              kStartMilliseconds))
       << "the web panel's engine never started";
   QTest::qWait(kRunMilliseconds);
   ASSERT_EQ(game.state(), QProcess::Running) << game.readAll().toStdString();
@@ -155,8 +157,10 @@ TEST_P(GameRun, LeavesTheHomeAndTempFoldersAsTheyWere) {
   for (const QString& folder : folders) {
     for (const QString& entry : EverythingUnder(Folder(folder))) left << folder + '/' + entry;
   }
-  EXPECT_TRUE(left.isEmpty()) << "left behind:\n  " << left.join(QStringLiteral("\n  ")).toStdString()
-                              << "\nthe game said:\n" << game.readAll().toStdString();
+  EXPECT_TRUE(left.isEmpty()) << "left behind:\n  "
+                              << left.join(QStringLiteral("\n  ")).toStdString()
+                              << "\nthe game said:\n"
+                              << game.readAll().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GameRun, testing::ValuesIn(kDiskCases),

@@ -38,8 +38,9 @@ QByteArray SeveralMegabytes() {
   QByteArray html = "<!doctype html><title>loading</title><body>";
   const QByteArray paragraph = "<p>" + QByteArray(1000, 'x') + "</p>\n";
   for (int i = 0; i < 8000; ++i) html += paragraph;
-  return html + "<script>document.title = document.querySelectorAll('p').length + ' paragraphs'"
-                "</script>";
+  return html +
+         "<script>document.title = document.querySelectorAll('p').length + ' paragraphs'"
+         "</script>";
 }
 
 using Answers = QMap<QString, Answer>;
@@ -95,10 +96,14 @@ const char kPermissions[] = R"(
       document.title = 'location ' + outcome.location + ', camera ' + outcome.camera +
                        ', notifications ' + outcome.notifications;
   }
-  navigator.geolocation.getCurrentPosition(function () { report('location', 'granted'); },
-      function (error) { report('location', error.code === 1 ? 'denied' : 'error ' + error.code); });
+  navigator.geolocation.getCurrentPosition(
+      function () { report('location', 'granted'); },
+      function (error) {
+        report('location', error.code === 1 ? 'denied' : 'error ' + error.code);
+      });
   navigator.mediaDevices.getUserMedia({video: true}).then(
-      function () { report('camera', 'granted'); }, function (error) { report('camera', error.name); });
+      function () { report('camera', 'granted'); },
+      function (error) { report('camera', error.name); });
   Notification.requestPermission().then(function (result) { report('notifications', result); });
 )";
 
@@ -109,17 +114,23 @@ const char kLocalFiles[] = R"(
 )";
 
 const HostileCase kHostileCases[] = {
-    {.name = "RefusesConnections", .answers = [] { return Answers{}; }, .underway = LoadFailed,
+    {.name = "RefusesConnections",
+     .answers = [] { return Answers{}; },
+     .underway = LoadFailed,
      .closedPort = true},
     {.name = "NeverAnswers", .answers = Serve({Answer::Kind::Silent, {}}), .underway = Asked},
     {.name = "DripsAByteASecond",
      .answers = Serve({Answer::Kind::Drip,
                        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<title>dripped</title>"}),
      .underway = Asked},
-    {.name = "SendsGarbage", .answers = Serve({Answer::Kind::Whole, Garbage()}),
+    {.name = "SendsGarbage",
+     .answers = Serve({Answer::Kind::Whole, Garbage()}),
      .underway = LoadFailed},
-    {.name = "AnswersNotFound", .answers = [] { return Answers{}; }, .underway = Titled("Not Found")},
-    {.name = "SendsSeveralMegabytes", .answers = Serve(SeveralMegabytes()),
+    {.name = "AnswersNotFound",
+     .answers = [] { return Answers{}; },
+     .underway = Titled("Not Found")},
+    {.name = "SendsSeveralMegabytes",
+     .answers = Serve(SeveralMegabytes()),
      .underway = Titled("8000 paragraphs")},
     {.name = "LoopsForeverInScript",
      .answers = Serve("<title>looping</title><script>setTimeout(function () { for (;;) {} }, 50)"
@@ -137,11 +148,14 @@ const HostileCase kHostileCases[] = {
     {.name = "OpensAWindow",
      .answers = Serve(Script("var opened = window.open('/popup.htm');"
                              "document.title = opened ? 'a window' : 'no window';")),
-     .underway = Titled("no window"), .check = NoPopupAsked},
+     .underway = Titled("no window"),
+     .check = NoPopupAsked},
     {.name = "OpensAWindowOnAClick",
      .answers = Serve(ClickTarget("<a class=all href=/popup.htm target=_blank"
                                   " onclick=\"document.title = 'clicked'\">more</a>")),
-     .underway = Titled("ready"), .check = NoPopupAsked, .act = ClickAndSeeItLand},
+     .underway = Titled("ready"),
+     .check = NoPopupAsked,
+     .act = ClickAndSeeItLand},
     {.name = "ShowsDialogs",
      .answers = Serve(Script("alert('a'); var c = confirm('c'); var p = prompt('p', 'd');"
                              "document.title = 'confirm ' + c + ', prompt ' + p;")),
@@ -149,21 +163,22 @@ const HostileCase kHostileCases[] = {
     {.name = "ChoosesAFileOnAClick",
      .answers = Serve(ClickTarget("<input class=all type=file"
                                   " onclick=\"document.title = 'clicked'\">")),
-     .underway = Titled("ready"), .act = ClickAndSeeItLand},
+     .underway = Titled("ready"),
+     .act = ClickAndSeeItLand},
     {.name = "Downloads",
      .answers =
          [] {
-           return Answers{
-               {kPage, HtmlPage(Script("location.href = '/file.bin';"))},
-               {QStringLiteral("/file.bin"),
-                HttpAnswer("200 OK",
-                           "Content-Type: application/octet-stream\r\n"
-                           "Content-Disposition: attachment; filename=\"file.bin\"\r\n",
-                           QByteArray(100'000, 'd'))}};
+           return Answers{{kPage, HtmlPage(Script("location.href = '/file.bin';"))},
+                          {QStringLiteral("/file.bin"),
+                           HttpAnswer("200 OK",
+                                      "Content-Type: application/octet-stream\r\n"
+                                      "Content-Disposition: attachment; filename=\"file.bin\"\r\n",
+                                      QByteArray(100'000, 'd'))}};
          },
      .underway = [](PanelFixture& panel,
                     const LocalServer&) { return !panel.downloadsAsked.isEmpty(); }},
-    {.name = "AsksForPermissions", .answers = Serve(Script(kPermissions)),
+    {.name = "AsksForPermissions",
+     .answers = Serve(Script(kPermissions)),
      .underway = Titled("location denied, camera NotAllowedError, notifications denied"),
      .check =
          [](PanelFixture& panel, const LocalServer&) {
@@ -174,7 +189,9 @@ const HostileCase kHostileCases[] = {
              EXPECT_TRUE(panel.permissionsAsked.contains(feature)) << "never asked for " << feature;
            }
          }},
-    {.name = "ReachesForLocalFiles", .answers = Serve(Script(kLocalFiles)), .underway = Titled("not read"),
+    {.name = "ReachesForLocalFiles",
+     .answers = Serve(Script(kLocalFiles)),
+     .underway = Titled("not read"),
      .check =
          [](PanelFixture& panel, const LocalServer& server) {
            // Nor may the panel itself be sent there.
@@ -185,7 +202,8 @@ const HostileCase kHostileCases[] = {
            EXPECT_EQ(panel.View()->url(), server.Url(kPage)) << "the panel left the page";
          }},
     {.name = "LooksForTheGame",
-     .answers = Serve(Script("document.title = 'qt ' + typeof qt + ', channel ' + typeof QWebChannel;")),
+     .answers =
+         Serve(Script("document.title = 'qt ' + typeof qt + ', channel ' + typeof QWebChannel;")),
      .underway = Titled("qt undefined, channel undefined")},
 };
 

@@ -63,8 +63,10 @@ void LocalServer::Read(QTcpSocket* socket) {
   if (socket->property("answered").toBool()) return;
   QByteArray request = socket->property("request").toByteArray() + socket->readAll();
   if (!request.contains("\r\n\r\n")) {
-    if (request.size() > kMaxRequestBytes) socket->abort();
-    else socket->setProperty("request", request);
+    if (request.size() > kMaxRequestBytes)
+      socket->abort();
+    else
+      socket->setProperty("request", request);
     return;
   }
   socket->setProperty("answered", true);
@@ -95,9 +97,8 @@ void LocalServer::Drip(QTcpSocket* socket, const QByteArray& bytes) {
     return;
   }
   socket->write(bytes.left(1));
-  QTimer::singleShot(kDripMilliseconds, socket, [this, socket, rest = bytes.mid(1)] {
-    Drip(socket, rest);
-  });
+  QTimer::singleShot(kDripMilliseconds, socket,
+                     [this, socket, rest = bytes.mid(1)] { Drip(socket, rest); });
 }
 
 void LocalServer::Stop() {

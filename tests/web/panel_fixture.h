@@ -1,4 +1,4 @@
-// A shown main window with a hand-turned clock, and a watch on everything its web panel's page does.
+// A shown main window with a hand-turned clock, and a watch on all its web panel's page does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -71,7 +71,10 @@ class PanelFixture : public testing::Test {
     QTest::mouseClick(&form->ImgFarm, Qt::LeftButton, {}, QPoint(2 * 60 + 30, 3 * 60 + 30));
     EXPECT_FALSE(Game().farm->block[2][3]->IsEmpty()) << "the tile was not laid";
     EXPECT_NE(form->ImgFarm.grab().toImage(), before) << "the tile was not painted";
-    const struct { int seconds; const char* shown; } ticks[] = {{2, "148"}, {1, "147"}};
+    const struct {
+      int seconds;
+      const char* shown;
+    } ticks[] = {{2, "148"}, {1, "147"}};
     for (const auto& tick : ticks) {
       now += tick.seconds;
       EXPECT_TRUE(QTest::qWaitFor(
@@ -116,10 +119,9 @@ class PanelFixture : public testing::Test {
                        downloadsAsked.append(download->state());
                        download->accept();
                      });
-    QObject::connect(&page, &QWebEnginePage::featurePermissionRequested, &page,
-                     [this](const QUrl&, QWebEnginePage::Feature feature) {
-                       permissionsAsked.append(feature);
-                     });
+    QObject::connect(
+        &page, &QWebEnginePage::featurePermissionRequested, &page,
+        [this](const QUrl&, QWebEnginePage::Feature feature) { permissionsAsked.append(feature); });
     QObject::connect(&page, &QWebEnginePage::loadFinished, &page,
                      [this](bool ok) { loadsFinished.append(ok); });
     // A modal dialog would hold the test in its own loop; it is noted and closed.

@@ -6,13 +6,17 @@
 #include "ui/web_browser.h"
 
 TEST(StartPageAddress, IsTheBuildHostAndItsPathWithBackslashes) {
-  EXPECT_EQ(TForm1::StartPageAddress(), QStringLiteral(PELLANDOR_START_HOST "\\cn\\index4prog.htm"));
+  EXPECT_EQ(TForm1::StartPageAddress(),
+            QStringLiteral(PELLANDOR_START_HOST "\\cn\\index4prog.htm"));
   EXPECT_EQ(AddressToUrl(TForm1::StartPageAddress()),
             QUrl(QStringLiteral("http://" PELLANDOR_START_HOST "/cn/index4prog.htm")));
 }
 
 TEST(AddressToUrl, ReadsAnAddressAsAnAddressBarWould) {
-  const struct { const char* address; const char* url; } cases[] = {
+  const struct {
+    const char* address;
+    const char* url;
+  } cases[] = {
       {"pellandor.example\\cn\\index4prog.htm", "http://pellandor.example/cn/index4prog.htm"},
       {"127.0.0.1:8080\\cn\\index4prog.htm", "http://127.0.0.1:8080/cn/index4prog.htm"},
       {"www.example.org/cn/index4prog.htm", "http://www.example.org/cn/index4prog.htm"},
