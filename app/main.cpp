@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   PrepareWebEngine();
+  UseLightWebEngine();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
   application.setWindowIcon(ProgramIcon());

@@ -1,11 +1,11 @@
 // The web floor: a bare window holding only a web view that opens the given page.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QUrl>
 #include <QWebEngineView>
 #include <QWidget>
 #include <cstdio>
-
-#include "ui/web_browser.h"
 
 namespace {
 
@@ -17,13 +17,15 @@ const QRect kPanel(8, 264, 360, 281);
 }  // namespace
 
 // Everything as a plain program would have it: the view made before the window
-// is shown and the engine's own defaults, so it is the floor the game is held to.
+// is shown and the engine's own defaults, so it is the floor the game is held
+// to. Only root, where the engine will not start otherwise, goes without the
+// sandbox, as in the game.
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: floor_webview URL\n");
     return 2;
   }
-  PrepareWebEngine();
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("floor_webview"));

@@ -19,22 +19,38 @@ QUrl AddressToUrl(const QString& address);
 /// the engine will not start otherwise, has it switched off.
 void PrepareWebEngine();
 
+/// Must run before the application object exists. The panel shows one small
+/// page, so it is drawn in software inside the window like any other control,
+/// with one renderer process and none of the engine's background services.
+/// Whatever the user has set in the environment is left as it is.
+void UseLightWebEngine();
+
 /// An embedded browser in an off-the-record profile: no cache, cookies or
-/// history ever reach the disk.
+/// history ever reach the disk. The engine starts only once the window has
+/// shown its first frame, so the game never waits for it.
 class TWebBrowser : public QWidget {
  public:
   explicit TWebBrowser(QWidget* parent);
   ~TWebBrowser() override;
 
   /// Opens an address and returns at once; loading is the browser's business.
+  /// Before the panel has been painted the address waits for the engine.
   void Navigate(const QString& address);
 
+  /// Null until the engine is up.
   QWebEngineView* View() const { return view.get(); }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void StartEngineSoon();
+  void CreateView();
+
+  QString lastAddress;  // opened as soon as the view exists
+  bool painted = false;
+  bool engineStarting = false;
   // Released in reverse order: the view, then the page, then the profile it lives in.
   std::unique_ptr<QWebEngineProfile> profile;
   std::unique_ptr<QWebEnginePage> page;

@@ -1,0 +1,167 @@
+// The real window's input to screen: a release on the farm until the laid tile is painted, and an idle tick.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTest>
+#include <QWebEngineView>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "ui/unit1.h"
+#include "ui/web_browser.h"
+
+namespace {
+
+constexpr std::int64_t kT0 = 1'800'000'000;
+
+// Knows when the window has finished a repaint: Qt paints every dirty widget
+// and hands the frame to the screen inside the top-level's update request, so
+// the moment that event returns is the moment the player could see it.
+class TTimedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  QWidget* window = nullptr;
+  QElapsedTimer clock;
+  std::set<QString> painted;  // the widgets painted since Arm()
+  qint64 shownAt = -1;        // the end of the first repaint since Arm()
+
+  void Arm() {
+    painted.clear();
+    shownAt = -1;
+  }
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    const bool result = QApplication::notify(receiver, event);
+    if (type == QEvent::Paint) {
+      const QString name = receiver->objectName();
+      painted.insert(name.isEmpty() ? QString::fromLatin1(receiver->metaObject()->className()) : name);
+    }
+    if (receiver == window && type == QEvent::UpdateRequest && !painted.empty() && shownAt < 0) {
+      shownAt = clock.nsecsElapsed();
+    }
+    return result;
+  }
+};
+
+TTimedApplication& App() { return *static_cast<TTimedApplication*>(QCoreApplication::instance()); }
+
+std::int64_t now = kT0;  // the window's clock, turned by hand
+
+// The window as the game shows it, the web panel up with a page in it.
+std::unique_ptr<TForm1> ShowForm() {
+  auto form = std::make_unique<TForm1>([] { return now; });
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) throw std::runtime_error("no window shown");
+  form->WebBrowser1.Navigate(QStringLiteral("about:blank"));
+  if (!QTest::qWaitFor([&] { return form->WebBrowser1.View() != nullptr; }, 20'000)) {
+    throw std::runtime_error("the web panel never made its view");
+  }
+  QWebEngineView& view = *form->WebBrowser1.View();
+  if (!QTest::qWaitFor([&] { return view.url() == QUrl(QStringLiteral("about:blank")); }, 5'000)) {
+    throw std::runtime_error("the web panel never opened its page");
+  }
+  App().window = form.get();
+  return form;
+}
+
+TForm1* shownForm = nullptr;
+
+// Nanoseconds from the start of `input` to the end of the repaint it causes.
+template <typename Input>
+qint64 ToScreen(Input&& input, bool& repainted) {
+  TTimedApplication& app = App();
+  QCoreApplication::processEvents();  // nothing of the last input left waiting
+  app.Arm();
+  const qint64 began = app.clock.nsecsElapsed();
+  input();
+  // Whatever the input left to paint is posted by now; a pass of the loop
+  // delivers it, and a second one finds nothing more.
+  for (int pass = 0; pass < 2 && app.shownAt < 0; ++pass) QCoreApplication::processEvents();
+  repainted = app.shownAt >= 0;
+  return (repainted ? app.shownAt : app.clock.nsecsElapsed()) - began;
+}
+
+double Percentile(std::vector<qint64> values, double share) {
+  std::sort(values.begin(), values.end());
+  return static_cast<double>(values[static_cast<std::size_t>(share * (values.size() - 1))]);
+}
+
+// Each iteration is a whole 9 x 9 game, Start to score, one release per cell.
+void BM_ReleaseToScreen(benchmark::State& state) {
+  TForm1& form = *shownForm;
+  std::vector<qint64> latencies;
+  for (auto _ : state) {
+    form.Button2Click();
+    form.Button1Click();
+    qint64 game = 0;
+    for (int row = 0; row < 9; ++row) {
+      for (int column = 0; column < 9; ++column) {
+        if (!form.screen->game->farm->block[column][row]->IsEmpty()) continue;
+        bool repainted = false;
+        const QPoint at(60 * column + 30, 60 * row + 30);
+        const qint64 ns = ToScreen(
+            [&] { QTest::mouseRelease(&form.ImgFarm, Qt::LeftButton, {}, at); }, repainted);
+        if (!repainted || !App().painted.count(QStringLiteral("ImgFarm"))) {
+          state.SkipWithError("a placement was not painted");
+        }
+        latencies.push_back(ns);
+        game += ns;
+      }
+    }
+    if (form.screen->game->State() != GameState::Finished) state.SkipWithError("game unfinished");
+    state.SetIterationTime(static_cast<double>(game) / 1e9);
+  }
+  state.counters["placements"] = static_cast<double>(latencies.size());
+  state.counters["median_ms"] = Percentile(latencies, 0.5) / 1e6;
+  state.counters["worst_ms"] = Percentile(latencies, 1.0) / 1e6;
+}
+BENCHMARK(BM_ReleaseToScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A second of an idle game: the countdown's tick and its repaint. The label
+// names every widget the ticks painted; only the time left should be there.
+void BM_IdleTick(benchmark::State& state) {
+  TForm1& form = *shownForm;
+  form.Button2Click();
+  form.Button1Click();
+  std::set<QString> painted;
+  for (auto _ : state) {
+    if (form.screen->game->lblTimeUsed <= 1) {  // keep the countdown running
+      form.Button2Click();
+      form.Button1Click();
+    }
+    ++now;
+    bool repainted = false;
+    const qint64 ns = ToScreen([&] { form.Timer1Timer(); }, repainted);
+    painted.insert(App().painted.begin(), App().painted.end());
+    state.SetIterationTime(static_cast<double>(ns) / 1e9);
+  }
+  state.SetLabel(QStringList(painted.begin(), painted.end()).join(QLatin1Char(' ')).toStdString());
+  state.counters["widgets_painted"] = static_cast<double>(painted.size());
+}
+BENCHMARK(BM_IdleTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  PrepareWebEngine();
+  UseLightWebEngine();  // as the game itself starts
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  TTimedApplication application(argc, argv);
+  application.clock.start();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const std::unique_ptr<TForm1> form = ShowForm();
+  shownForm = form.get();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
