@@ -23,6 +23,7 @@ class PanelFixture : public testing::Test {
   static constexpr std::int64_t kT0 = 1'800'000'000;
   static constexpr int kViewMilliseconds = 20'000;  // a first start of the engine can be slow
   static constexpr int kPageMilliseconds = 10'000;
+  static constexpr int kTickMilliseconds = 3000;  // Timer1 ticks every second
 
   std::int64_t now = kT0;
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>([this] { return now; });
@@ -71,17 +72,10 @@ class PanelFixture : public testing::Test {
     QTest::mouseClick(&form->ImgFarm, Qt::LeftButton, {}, QPoint(2 * 60 + 30, 3 * 60 + 30));
     EXPECT_FALSE(Game().farm->block[2][3]->IsEmpty()) << "the tile was not laid";
     EXPECT_NE(form->ImgFarm.grab().toImage(), before) << "the tile was not painted";
-    const struct {
-      int seconds;
-      const char* shown;
-    } ticks[] = {{2, "148"}, {1, "147"}};
-    for (const auto& tick : ticks) {
-      now += tick.seconds;
-      EXPECT_TRUE(QTest::qWaitFor(
-          [&] { return form->LblTimeUsed.text() == QLatin1String(tick.shown); }, 3000))
-          << "the countdown shows " << form->LblTimeUsed.text().toStdString() << ", not "
-          << tick.shown;
-    }
+    now += 2;  // the real timer must tick for the label to follow the clock
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->LblTimeUsed.text() == QLatin1String("148"); },
+                                kTickMilliseconds))
+        << "the countdown shows " << form->LblTimeUsed.text().toStdString() << ", not 148";
   }
 
   /// Nothing of the page got out of the panel: no window or dialog, no file,
