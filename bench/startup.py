@@ -5,8 +5,9 @@
 For every run it reports when the top-level window was mapped, when the farm
 shows the board (the source cell's green), when the web panel shows the start
 page (served from 127.0.0.1 by this script), the PSS of the whole process tree
-once the page is in, and, for the game, the CPU the process tree uses over an
-idle stretch with the countdown running. It also checks that the game keeps one
+once the page is in (and its footprint, which other programs on the machine
+cannot skew), and, for the game, the CPU the process tree uses over an idle
+stretch with the countdown running. It also checks that the game keeps one
 native window all along and that no frame after the board has appeared is
 blank. Window pixels are read straight from the X server with XGetImage, which
 is fast enough to poll every half millisecond and never waits for a click.
@@ -497,7 +498,8 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--idle-seconds", type=float, default=20)
     parser.add_argument("--settle-seconds", type=float, default=4)
-    parser.add_argument("--cores", default="0,1", help="cores the programs are pinned to")
+    parser.add_argument("--cores", default=",".join(map(str, sorted(os.sched_getaffinity(0))[-2:])),
+                        help="cores the programs are pinned to (default: the last two)")
     parser.add_argument("--programs", default="floor_label,floor_webview,pellandor")
     parser.add_argument("--game-env", action="append", default=[], metavar="NAME=VALUE",
                         help="extra environment for the game only, e.g. to try engine flags")

@@ -14,6 +14,7 @@ packages=(
   fonts-arphic-ukai
   xvfb xauth xdotool imagemagick x11-apps
   desktop-file-utils appstream dpkg-dev file
+  python3 util-linux
 )
 
 missing=()
