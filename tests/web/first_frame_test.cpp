@@ -1,0 +1,29 @@
+// The web panel waits for the window's first frame, then opens its page with nobody asking.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWebEngineView>
+#include <cstdint>
+
+#include "local_server.h"
+#include "ui/unit1.h"
+
+// The game asks for its start page before the window is shown; the engine,
+// which takes longer to start than the window to appear, must not hold it up.
+TEST(WebPanelStart, WaitsForTheFirstFrameThenOpensThePageByItself) {
+  const QString path = QStringLiteral("/cn/index4prog.htm");
+  LocalServer server({{path, HtmlPage("<!doctype html><title>Start page</title>")}});
+  TForm1 form([] { return std::int64_t{1'800'000'000}; });
+  form.WebBrowser1.Navigate(server.Address(path));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.WebBrowser1.View(), nullptr) << "the engine started before the window showed";
+
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.WebBrowser1.View() != nullptr; }, 15'000))
+      << "the panel never made its view";
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return form.WebBrowser1.View()->title() == QLatin1String("Start page"); }, 10'000))
+      << "titled \"" << form.WebBrowser1.View()->title().toStdString() << "\"";
+  EXPECT_EQ(server.Requests().value(0), path);
+}
