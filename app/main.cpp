@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
   application.setWindowIcon(ProgramIcon());
+  // Lets the desktop match the window to the game's menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pellandor.Pellandor"));
   try {
     TForm1 Form1;
     Form1.FormCreate();
