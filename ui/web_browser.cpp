@@ -1,15 +1,14 @@
 // The web panel beside the game: an embedded browser that the game never talks to.
 #include "web_browser.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include "disk_traces.h"
-#include "web_page.h"
+#include "web_panel.h"
 
 QUrl AddressToUrl(const QString& address) {
   QString slashed = address;
@@ -31,6 +30,25 @@ void SetUnlessSet(const char* name, const char* value) {
   if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
 }
 
+TWebPanelFactory linkedFactory = nullptr;
+
+// Only the module installed beside the program is ever loaded: the path is
+// fixed relative to the program itself, never taken from the environment or
+// the current folder. The module stays loaded for the life of the process.
+TWebPanelFactory LoadModuleFactory() {
+  const QByteArray path =
+      (QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/pellandor/libpellandor_web.so"))
+          .toLocal8Bit();
+  void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) return nullptr;
+  return reinterpret_cast<TWebPanelFactory>(dlsym(module, kWebPanelFactoryName));
+}
+
+TWebPanelFactory PanelFactory() {
+  static const TWebPanelFactory factory = linkedFactory ? linkedFactory : LoadModuleFactory();
+  return factory;
+}
+
 }  // namespace
 
 // A panel drawn in software paints into the window's own raster surface, so the
@@ -48,14 +66,18 @@ void UseLightWebEngine() {
   SetUnlessSet("QTWEBENGINE_CHROMIUM_FLAGS", kLightEngineFlags);
 }
 
+void SetLinkedWebPanelFactory(TWebPanelFactory factory) { linkedFactory = factory; }
+
 TWebBrowser::TWebBrowser(QWidget* parent) : QWidget(parent) {}
 
 TWebBrowser::~TWebBrowser() = default;
 
+QWebEngineView* TWebBrowser::View() const { return panel ? panel->View() : nullptr; }
+
 void TWebBrowser::Navigate(const QString& address) {
   lastAddress = address;
-  if (view) {
-    view->load(AddressToUrl(address));
+  if (panel) {
+    panel->Load(AddressToUrl(address));
   } else if (painted) {
     StartEngineSoon();
   }
@@ -72,21 +94,18 @@ void TWebBrowser::paintEvent(QPaintEvent*) {
 void TWebBrowser::StartEngineSoon() {
   if (engineStarting) return;
   engineStarting = true;
-  QTimer::singleShot(0, this, [this] {
-    CreateView();
-    view->load(AddressToUrl(lastAddress));
-  });
+  QTimer::singleShot(0, this, [this] { CreatePanel(); });
 }
 
-void TWebBrowser::CreateView() {
-  profile = std::make_unique<QWebEngineProfile>();  // no storage name: off the record
-  page = std::make_unique<TWebPage>(profile.get());
-  view = std::make_unique<QWebEngineView>(this);
-  view->setPage(page.get());
-  view->setGeometry(rect());
-  view->show();
+// Without the module the game plays on with an empty panel: it is the maker's
+// page, not part of the game, so nothing is said about it.
+void TWebBrowser::CreatePanel() {
+  const TWebPanelFactory factory = PanelFactory();
+  if (!factory) return;
+  panel.reset(factory(this));
+  panel->Load(AddressToUrl(lastAddress));
 }
 
 void TWebBrowser::resizeEvent(QResizeEvent*) {
-  if (view) view->setGeometry(rect());
+  if (panel) panel->Widget()->setGeometry(rect());
 }

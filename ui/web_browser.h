@@ -6,9 +6,8 @@
 #include <QWidget>
 #include <memory>
 
-class QWebEngineProfile;
-class QWebEnginePage;
 class QWebEngineView;
+class TWebPanel;
 
 /// Reads an address the way a browser's address bar would: backslashes as
 /// slashes, http when no scheme is given.
@@ -27,7 +26,8 @@ void UseLightWebEngine();
 
 /// An embedded browser in an off-the-record profile: no cache, cookies or
 /// history ever reach the disk. The engine starts only once the window has
-/// shown its first frame, so the game never waits for it.
+/// shown its first frame, so the game never waits for it: its code is a module
+/// next to the program, loaded then. Without the module the panel stays empty.
 class TWebBrowser : public QWidget {
  public:
   explicit TWebBrowser(QWidget* parent);
@@ -37,8 +37,8 @@ class TWebBrowser : public QWidget {
   /// Before the panel has been painted the address waits for the engine.
   void Navigate(const QString& address);
 
-  /// Null until the engine is up.
-  QWebEngineView* View() const { return view.get(); }
+  /// Null until the engine is up, and for good if its module is missing.
+  QWebEngineView* View() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,13 +46,10 @@ class TWebBrowser : public QWidget {
 
  private:
   void StartEngineSoon();
-  void CreateView();
+  void CreatePanel();
 
   QString lastAddress;  // opened as soon as the view exists
   bool painted = false;
   bool engineStarting = false;
-  // Released in reverse order: the view, then the page, then the profile it lives in.
-  std::unique_ptr<QWebEngineProfile> profile;
-  std::unique_ptr<QWebEnginePage> page;
-  std::unique_ptr<QWebEngineView> view;
+  std::unique_ptr<TWebPanel> panel;
 };
