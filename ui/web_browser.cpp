@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 
 #include "disk_traces.h"
@@ -32,13 +33,15 @@ void SetUnlessSet(const char* name, const char* value) {
 
 TWebPanelFactory linkedFactory = nullptr;
 
+// Where `cmake --install` puts the module, seen from the program's bin/.
+constexpr const char* kModulePath = "/../lib/pellandor/libpellandor_web.so";
+
 // Only the module installed beside the program is ever loaded: the path is
 // fixed relative to the program itself, never taken from the environment or
 // the current folder. The module stays loaded for the life of the process.
 TWebPanelFactory LoadModuleFactory() {
   const QByteArray path =
-      (QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/pellandor/libpellandor_web.so"))
-          .toLocal8Bit();
+      QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1String(kModulePath));
   void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
   if (!module) return nullptr;
   return reinterpret_cast<TWebPanelFactory>(dlsym(module, kWebPanelFactoryName));
