@@ -105,7 +105,7 @@ void TWebBrowser::StartEngineSoon() {
 void TWebBrowser::CreatePanel() {
   const TWebPanelFactory factory = PanelFactory();
   if (!factory) return;
-  panel.reset(factory(this));
+  panel = factory(this);
   panel->Load(AddressToUrl(lastAddress));
 }
 

@@ -1,7 +1,7 @@
 // Linked whole into tests and benchmarks that carry the web engine: no module to load.
 #include "web_panel.h"
 
-extern "C" TWebPanel* PellandorCreateWebPanel(QWidget* parent);
+extern "C" std::unique_ptr<TWebPanel> PellandorCreateWebPanel(QWidget* parent);
 
 namespace {
 

@@ -32,7 +32,9 @@ class TEnginePanel : public TWebPanel {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) TWebPanel* PellandorCreateWebPanel(
-    QWidget* parent) {
-  return new TEnginePanel(parent);  // owned by the caller's unique_ptr at once
+// Found by name in the module, so its name is not mangled; game and module are
+// built together, so the C++ result crosses between them safely.
+extern "C" __attribute__((visibility("default"))) std::unique_ptr<TWebPanel>
+PellandorCreateWebPanel(QWidget* parent) {
+  return std::make_unique<TEnginePanel>(parent);
 }

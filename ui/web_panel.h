@@ -1,6 +1,8 @@
 // The engine's side of the web panel, as the window sees it: made by a module loaded late.
 #pragma once
 
+#include <memory>
+
 class QUrl;
 class QWebEngineView;
 class QWidget;
@@ -16,7 +18,7 @@ class TWebPanel {
   virtual void Load(const QUrl& url) = 0;
 };
 
-using TWebPanelFactory = TWebPanel* (*)(QWidget* parent);
+using TWebPanelFactory = std::unique_ptr<TWebPanel> (*)(QWidget* parent);
 
 /// The factory's exported name in the module.
 inline constexpr const char* kWebPanelFactoryName = "PellandorCreateWebPanel";
