@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/canvas_image.h"
 #include "ui/icon_painting.h"
 
 namespace {
@@ -31,11 +32,7 @@ int main(int argc, char** argv) {
   }
   if (size < kSmallestIcon || size > kLargestIcon) return Fail("SIZE must be 16 … 256");
   const cCanvas icon = PaintIcon(size);
-  // The canvas's pixels are RGBX in memory already; the copy lets QImage own them.
-  const QImage image =
-      QImage(reinterpret_cast<const uchar*>(icon.Bits()), icon.Width(), icon.Height(),
-             icon.Width() * static_cast<int>(sizeof(TColor)), QImage::Format_RGBX8888)
-          .convertToFormat(QImage::Format_RGB32);
+  const QImage image = ToImage(icon);
   if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) return Fail("cannot write the PNG");
   return EXIT_SUCCESS;
 }

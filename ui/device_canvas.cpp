@@ -7,8 +7,6 @@
 
 namespace {
 
-int DeviceEdge(int edge, double ratio) { return static_cast<int>(std::lround(edge * ratio)); }
-
 // For each device column (or row), the canvas column (or row) whose colour it takes.
 // A pixel widens to the device span between its scaled edges, except an outline:
 // it keeps only its outer device pixel and lends the rest to the face inside it,

@@ -1,6 +1,8 @@
 // The board's canvases repainted for a screen with more than one device pixel per pixel.
 #pragma once
 
+#include <cmath>
+
 #include "canvas.h"
 
 /// Where a canvas's faces lie: a face in every square of `pitch` pixels from
@@ -9,6 +11,11 @@ struct cCellGrid {
   int pitch;
   int top;
 };
+
+/// Where a canvas edge at `edge` lies in device pixels; shared edges stay shared.
+inline int DeviceEdge(int edge, double ratio) {
+  return static_cast<int>(std::lround(edge * ratio));
+}
 
 /// The canvas as its rectangles would have been painted `ratio` device pixels
 /// to the pixel: every edge e at round(e × ratio), every outline still one

@@ -8,20 +8,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas_image.h"
+
 namespace {
 
 // The cursor is a ring inside the cell's face, clear of its outline.
 constexpr int kCursorInset = 2;
 constexpr int kCursorThickness = 3;
 const QColor kCursorColor(255, 215, 0);
-
-// The canvas's pixels are already RGBX in memory, so Qt reads them in place.
-QImage ImageOf(const cCanvas& canvas) {
-  return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                canvas.Width() * static_cast<int>(sizeof(TColor)), QImage::Format_RGBX8888);
-}
-
-int DeviceEdge(int edge, double ratio) { return static_cast<int>(std::lround(edge * ratio)); }
 
 }  // namespace
 

@@ -1,0 +1,18 @@
+// A canvas seen as a Qt image.
+#pragma once
+
+#include <QImage>
+
+#include "canvas.h"
+
+/// The canvas's pixels are RGBX in memory already, so Qt reads them in place;
+/// the image is valid only while the canvas lives and keeps its size.
+inline QImage ImageOf(const cCanvas& canvas) {
+  return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
+                canvas.Width() * static_cast<int>(sizeof(TColor)), QImage::Format_RGBX8888);
+}
+
+/// A copy that owns its pixels and outlives the canvas.
+inline QImage ToImage(const cCanvas& canvas) {
+  return ImageOf(canvas).convertToFormat(QImage::Format_RGB32);
+}
