@@ -26,6 +26,8 @@
 #include "timed_application.h"
 #include "ui/unit1.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 constexpr int kWorkers = 32;

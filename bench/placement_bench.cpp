@@ -8,6 +8,8 @@
 #include "paint/game_screen.h"
 #include "tests/support/clock.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 // The release points of every empty cell, row by row.

@@ -12,6 +12,8 @@
 #include "tests/support/game_events.h"
 #include "tests/support/reference_game.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 // Each choice takes as many bytes as its range needs, so that a byte of the

@@ -15,6 +15,8 @@
 #include "tests/support/screen_checks.h"
 #include "tests/support/shown_game.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 constexpr TColor kWindowGrey = 0xEFEFEF;

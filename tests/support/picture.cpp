@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+namespace pellandor::test {
+
 namespace {
 
 // The header's fields are separated by whitespace and may carry # comments.
@@ -71,3 +73,5 @@ cPicture ReadPpm(const std::string& path) {
   }
   return picture;
 }
+
+}  // namespace pellandor::test

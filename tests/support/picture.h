@@ -7,6 +7,8 @@
 
 #include "paint/colors.h"
 
+namespace pellandor::test {
+
 /// An RGB picture whose pixels are TColor values, so they compare directly
 /// with the pixels of a cCanvas.
 class cPicture {
@@ -38,3 +40,5 @@ cPicture Crop(const cPicture& picture, int left, int top, int width, int height)
 /// Reads a binary PPM (P6) with one byte a sample, as ImageMagick writes it.
 /// Throws std::runtime_error saying what is wrong with the file.
 cPicture ReadPpm(const std::string& path);
+
+}  // namespace pellandor::test

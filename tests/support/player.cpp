@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "player.h"
 
+namespace pellandor::test {
+
 namespace {
 
 // -1 when the tile would stay dry here; otherwise how many of its openings
@@ -41,3 +43,5 @@ std::optional<cCell> PickCell(const cGame& game) {
   }
   return best ? best : aside;
 }
+
+}  // namespace pellandor::test

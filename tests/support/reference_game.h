@@ -14,6 +14,8 @@
 #include "game_events.h"
 #include "model/game.h"
 
+namespace pellandor::test {
+
 /// What a game must hold after each event, worked out with none of its code:
 /// its own ditches, its own copy of the deal, its own countdown and score, and
 /// the water from the breadth-first search of connectivity.h. Only the deal
@@ -203,3 +205,5 @@ class ReferenceGame {
     return "";
   }
 };
+
+}  // namespace pellandor::test

@@ -22,6 +22,8 @@
 #include "screen_checks.h"
 #include "shown_game.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 constexpr int kPassed = 0;

@@ -13,6 +13,8 @@
 #include "tests/support/farm_text.h"
 #include "tests/support/pixel_compare.h"
 
+namespace pellandor::test {
+
 namespace {
 
 constexpr int kReportedPixels = 3;
@@ -25,8 +27,8 @@ bool SameOpenings(const cBlock& a, const cBlock& b) {
   return a.up == b.up && a.down == b.down && a.right == b.right && a.left == b.left;
 }
 
-std::string Glyph(const cBlock& b) {
-  for (const farm_text::Glyph& g : farm_text::kGlyphs) {
+std::string GlyphOf(const cBlock& b) {
+  for (const Glyph& g : kGlyphs) {
     cBlock shape;
     shape.up = g.up, shape.down = g.down, shape.right = g.right, shape.left = g.left;
     if (SameOpenings(shape, b)) return g.text;
@@ -46,9 +48,9 @@ std::vector<cCell> Cells(const cGame& game) {
   return cells;
 }
 
-void ComparePixels(const cPicture& window, int left, int top, const cCanvas& canvas,
-                   const std::string& image, cProblems& problems) {
-  const test_support::cPixelDifferences differences = test_support::ComparePixels(
+void CompareImage(const cPicture& window, int left, int top, const cCanvas& canvas,
+                  const std::string& image, cProblems& problems) {
+  const cPixelDifferences differences = ComparePixels(
       canvas.Width(), canvas.Height(),
       [&](int x, int y) { return window.Pixel(left + x, top + y); },
       [&](int x, int y) { return canvas.Pixel(x, y); }, kReportedPixels);
@@ -72,7 +74,7 @@ void CheckSource(const cGame& shown, cProblems& problems) {
   cBlock source;
   source.up = source.down = 1;
   if (!SameOpenings(shown.farm->Source(), source) || shown.farm->Source().dry) {
-    problems.push_back("the source shows " + Glyph(shown.farm->Source()) +
+    problems.push_back("the source shows " + GlyphOf(shown.farm->Source()) +
                        (shown.farm->Source().dry ? ", dry" : ""));
   }
 }
@@ -110,8 +112,8 @@ cProblems CheckPicture(const cPicture& window, const cGame& shown) {
   cCanvas imgFarm(kFarmImagePixels, kFarmImagePixels);
   cCanvas imgSeq(kSeqImageWidth, kSeqImageHeight);
   PaintShownGame(shown, imgFarm, imgSeq);
-  ComparePixels(window, kImgFarmLeft, kImgFarmTop, imgFarm, "the farm", problems);
-  ComparePixels(window, kImgSeqLeft, kImgSeqTop, imgSeq, "the preview", problems);
+  CompareImage(window, kImgFarmLeft, kImgFarmTop, imgFarm, "the farm", problems);
+  CompareImage(window, kImgSeqLeft, kImgSeqTop, imgSeq, "the preview", problems);
   CheckWater(shown, problems);
   CheckSource(shown, problems);
   CheckPreview(shown, problems);
@@ -150,15 +152,15 @@ cProblems CheckLaid(const cGame& before, const cGame& shown, const std::vector<c
   for (const cCell& cell : Cells(shown)) {
     const cBlock& expected = cell == laid.back() ? current : At(before, cell);
     if (!SameOpenings(At(shown, cell), expected)) {
-      problems.push_back(Name(cell) + " holds " + Glyph(At(shown, cell)) + " instead of " +
-                         Glyph(expected));
+      problems.push_back(Name(cell) + " holds " + GlyphOf(At(shown, cell)) + " instead of " +
+                         GlyphOf(expected));
     }
   }
   for (int position = 0; position + 1 < kPreviewSlots; ++position) {
     if (!SameOpenings(*shown.seq[position], *before.seq[position + 1])) {
       problems.push_back("preview tile " + std::to_string(position) + " is " +
-                         Glyph(*shown.seq[position]) + ", not the " +
-                         Glyph(*before.seq[position + 1]) + " that followed");
+                         GlyphOf(*shown.seq[position]) + ", not the " +
+                         GlyphOf(*before.seq[position + 1]) + " that followed");
     }
   }
   return problems;
@@ -185,3 +187,5 @@ cProblems CheckPage(const cPicture& window, std::optional<TColor> background) {
   if (!background && colours.size() < 2) problems.push_back("the web panel shows no page");
   return problems;
 }
+
+}  // namespace pellandor::test

@@ -11,6 +11,8 @@
 #include "paint/colors.h"
 #include "picture.h"
 
+namespace pellandor::test {
+
 /// A farm cell as (column, row).
 using cCell = std::pair<int, int>;
 /// Everything found wrong, one sentence each; empty when all is right.
@@ -38,3 +40,5 @@ cProblems CheckLaid(const cGame& before, const cGame& shown, const std::vector<c
 /// the panel is before its page arrives. With `background`, a page of that one
 /// colour: every pixel of the panel is it.
 cProblems CheckPage(const cPicture& window, std::optional<TColor> background);
+
+}  // namespace pellandor::test

@@ -8,6 +8,8 @@
 
 #include "paint/board.h"
 
+namespace pellandor::test {
+
 namespace {
 
 // Points of a block that its look decides: one inside the face, away from any
@@ -130,3 +132,5 @@ void PaintShownGame(const cGame& game, cCanvas& imgFarm, cCanvas& imgSeq) {
   InitBoard(*game.farm, imgFarm, imgSeq);
   if (game.State() == GameState::Playing) Redraw(game, imgFarm, imgSeq);
 }
+
+}  // namespace pellandor::test

@@ -9,6 +9,8 @@
 #include "paint/canvas.h"
 #include "picture.h"
 
+namespace pellandor::test {
+
 // The window's client area and where it shows the farm and the preview strip.
 constexpr int kClientWidth = 928;
 constexpr int kClientHeight = 556;
@@ -42,3 +44,5 @@ cGame ReadShownGame(const cPicture& window);
 /// Paints the two images as the game shows `game`: the empty board, and once
 /// it is Playing every cell and the four tiles from the current one on.
 void PaintShownGame(const cGame& game, cCanvas& imgFarm, cCanvas& imgSeq);
+
+}  // namespace pellandor::test

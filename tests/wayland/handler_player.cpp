@@ -22,6 +22,8 @@
 #include "ui/unit1.h"
 #include "ui/web/web_browser.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 void Follow(TForm1& form, const std::string& line) {

@@ -7,6 +7,8 @@
 #include "ui/web/web_browser.h"
 #include "ui/web/web_module.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 struct BrokenCase {

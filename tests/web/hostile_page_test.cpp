@@ -10,6 +10,8 @@
 #include "tests/support/local_server.h"
 #include "ui/web/web_browser.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 const QString kPage = QStringLiteral("/page.htm");
@@ -415,10 +417,11 @@ const HostileCase kHostileCases[] = {
            // Clicked again until the page sees it: the engine may drop a click on a page
            // that has only just been drawn.
            PutInTheClipboard(panel);
-           for (int click = 0; click < 5 && panel.View()->title() == QLatin1String("ready");
-                ++click) {
+           const auto landed = [&] { return panel.View()->title() != QLatin1String("ready"); };
+           bool seen = landed();
+           for (int click = 0; click < 5 && !seen; ++click) {
              panel.ClickPage();
-             QTest::qWaitFor([&] { return panel.View()->title() != QLatin1String("ready"); }, 1000);
+             seen = QTest::qWaitFor(landed, 1000);
            }
            EXPECT_NE(panel.View()->title(), QLatin1String("ready")) << "the click never landed";
          }},

@@ -56,7 +56,7 @@ class PanelFixture : public testing::Test {
   /// Where Open sent the panel.
   QString sentTo;
 
-  std::int64_t now = kT0;
+  std::int64_t now = pellandor::test::kT0;
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>([this] { return now; });
 
   QTemporaryDir downloads;
@@ -67,7 +67,7 @@ class PanelFixture : public testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(downloads.isValid());
-    ASSERT_TRUE(ShowAndWait(*form));
+    ASSERT_TRUE(pellandor::test::ShowAndWait(*form));
   }
 
   /// Opens a blank page first, so the watch is on before the page under test can act.

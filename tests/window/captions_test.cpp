@@ -13,6 +13,8 @@
 #include "form_fixture.h"
 #include "tests/support/qt_pixels.h"
 
+using namespace pellandor::test;
+
 #ifndef PELLANDOR_CAPTIONS_DIR
 #error "PELLANDOR_CAPTIONS_DIR names the folder of reference images"
 #endif
@@ -45,8 +47,8 @@ TEST_P(Captions, AreDrawnAsTheReference) {
     ASSERT_TRUE(shown.save(Reference(GetParam())));
     GTEST_SKIP() << "reference written";
   }
-  EXPECT_TRUE(test_support::SameImage(
-      shown, QImage(Reference(GetParam())).convertToFormat(QImage::Format_RGB32)));
+  EXPECT_TRUE(
+      SameImage(shown, QImage(Reference(GetParam())).convertToFormat(QImage::Format_RGB32)));
 }
 
 QString Caption(QWidget& control) {

@@ -7,6 +7,8 @@
 
 #include "form_fixture.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 // The shared objects this process has mapped, as the dynamic loader left them.
