@@ -29,7 +29,7 @@ void ReturnRuntimeDir() {
 void LendRuntimeDir() {
   if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
   QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/pellandor-XXXXXX";
-  if (mkdtemp(folder.data()) == nullptr) return;  // Qt makes its own, as before
+  if (mkdtemp(folder.data()) == nullptr) return;  // then Qt makes its own
   lentRuntimeDir = folder;
   qputenv("XDG_RUNTIME_DIR", lentRuntimeDir);
   qAddPreRoutine(ReturnRuntimeDir);

@@ -7,5 +7,5 @@
 /// OpenGL context", "No suitable graphics backend found"). Those two notes,
 /// and nothing else, go to the logging category `pellandor.web.opengl`
 /// instead, off unless turned on (QT_LOGGING_RULES="pellandor.web.opengl.info=true").
-/// Every other message goes where it went before.
+/// Every other message goes to the handler that was installed before this one.
 void QuietNoOpenGlNotes();

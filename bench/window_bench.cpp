@@ -1,6 +1,5 @@
+// The real window's input to screen: a release on the farm until its tile is painted; an idle tick.
 // SPDX-License-Identifier: MIT
-// The real window's input to screen: a release on the farm until the laid tile is painted, and an
-// idle tick.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

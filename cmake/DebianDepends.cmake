@@ -1,8 +1,8 @@
+# Adds the libraries the program and its module link to the Debian package's Depends.
 # SPDX-License-Identifier: MIT
-# Run by CPack after the staged install, before the .deb is made: adds the libraries the
-# program and the web panel's module link, as dpkg-shlibdeps names them, to the
-# package's Depends. CPack's own SHLIBDEPS would do the same but also call ldconfig from
-# the maintainer scripts for every library under /usr/lib, the game's private module too.
+# Run by CPack after the staged install, before the .deb is made; the libraries are named as
+# dpkg-shlibdeps names them. CPack's own SHLIBDEPS would do the same but also call ldconfig
+# from the maintainer scripts for every library under /usr/lib, the game's private module too.
 file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")
 set(elf_files)
 foreach(file IN LISTS staged)

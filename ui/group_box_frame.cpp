@@ -39,7 +39,7 @@ QString LoadKey(const QString& file) {
 }  // namespace
 
 // Read by the PNG reader built into Qt, with format detection off, so no plugin is
-// asked; should the key ever not match, Fusion loads the image itself, as before.
+// asked; should the key ever not match, Fusion loads the image itself through the plugins.
 void LoadGroupBoxFrame() {
   const QString key = LoadKey(kFrameImage);
   QPixmap cached;

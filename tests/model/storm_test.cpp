@@ -1,6 +1,6 @@
+// Long random storms of every event a game can get, each one checked against the reference game.
 // SPDX-License-Identifier: MIT
-// Long random storms of every event a game can get, each one checked against the
-// reference game, and the painted board checked pixel by pixel every so often.
+// The painted board is checked pixel by pixel every so often.
 #include <gtest/gtest.h>
 
 #include <array>

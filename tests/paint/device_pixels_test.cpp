@@ -1,6 +1,5 @@
+// The board for more device pixels than pixels: every edge scaled, however the game got there.
 // SPDX-License-Identifier: MIT
-// The board painted for a screen of more device pixels than pixels is the board with every
-// edge scaled, however the game got there.
 #include <gtest/gtest.h>
 
 #include <cmath>

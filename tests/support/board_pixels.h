@@ -1,6 +1,6 @@
+// What the board must look like, pixel by pixel, worked out from the shapes of the blocks.
 // SPDX-License-Identifier: MIT
-// What the board must look like, pixel by pixel, worked out from the shapes
-// of a block rather than from the order of the painting.
+// Nothing here follows the order of the painting, so a change to it cannot hide here too.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+// The events a player and the clock can send a game, drawn from any stream of choices.
 // SPDX-License-Identifier: MIT
-// The events a player and the clock can send a game, drawn from any stream of choices:
-// a seeded coin in the storm test, the fuzzer's bytes in the fuzz target.
+// The storm test draws them with a seeded coin, the fuzz target from the fuzzer's bytes.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
+// The rules of a game restated the plainest way, to hold a real game against after every event.
 // SPDX-License-Identifier: MIT
-// The rules of a game restated the plainest way, to hold a real game against
-// after every event: shared by the storm test and the fuzz target.
+// Shared by the storm test and the fuzz target.
 #pragma once
 
 #include <algorithm>

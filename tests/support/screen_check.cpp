@@ -1,5 +1,5 @@
-// SPDX-License-Identifier: MIT
 // Checks a screenshot of the game's window against what the game must show, or picks a move.
+// SPDX-License-Identifier: MIT
 //
 //   pellandor_screen_check startup SHOT
 //   pellandor_screen_check started SHOT BEFORE

@@ -1,7 +1,7 @@
+// The game's window on whatever screen Qt is given, played through the window's own handlers.
 // SPDX-License-Identifier: MIT
-// The game's window on whatever screen Qt is given, played through the window's
-// own handlers: headless weston has no input devices, so the Wayland test sends
-// each event here as a line on standard input.
+// Headless weston has no input devices, so the Wayland test sends each event here as a line
+// on standard input.
 //
 //   pellandor_handler_player PAGE   opens PAGE in the web panel, then reads:
 //     start      Button1Click, as a click on 开始

@@ -88,7 +88,7 @@ TEST_F(Keyboard, AClickOnTheFarmNeverTakesTheFocus) {
   ClickCell(2, 3);
   EXPECT_FALSE(form->ImgFarm.hasFocus());
   EXPECT_EQ(Focus(), &form->Button2);
-  EXPECT_FALSE(Game().farm->block[2][3]->IsEmpty()) << "the click laid its tile as before";
+  EXPECT_FALSE(Game().farm->block[2][3]->IsEmpty()) << "the click laid its tile";
   EXPECT_EQ(DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm), QRect()) << "no cursor";
 }
 
