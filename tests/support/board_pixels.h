@@ -67,7 +67,7 @@ inline TColor SeqPixel(const cGame& game, int x, int y) {
 /// Compares every pixel of `canvas` with `expected`; reports the first few differences.
 inline testing::AssertionResult SamePixels(const cCanvas& canvas,
                                            const std::function<TColor(int, int)>& expected) {
-  const cPixelDifferences differences = ComparePixels(
+  const PixelDifferences differences = ComparePixels(
       canvas.Width(), canvas.Height(), [&](int x, int y) { return canvas.Pixel(x, y); }, expected);
   if (differences.count == 0) return testing::AssertionSuccess();
   return testing::AssertionFailure() << differences.count << " pixels differ:" << differences.first;

@@ -9,7 +9,7 @@
 namespace pellandor::test {
 
 /// How many pixels differ, where, and the first few of them in words.
-struct cPixelDifferences {
+struct PixelDifferences {
   int count = 0;
   std::string first;  ///< "(x, y) is 0x… not 0x…;" for each of the first few
   /// The smallest box holding every differing pixel, right and bottom excluded;
@@ -20,9 +20,9 @@ struct cPixelDifferences {
 /// Compares `shown(x, y)` with `expected(x, y)` over width × height pixels.
 /// Colours are written in hex as the two functions give them.
 template <typename Shown, typename Expected>
-cPixelDifferences ComparePixels(int width, int height, const Shown& shown, const Expected& expected,
-                                int reported = 5) {
-  cPixelDifferences differences;
+PixelDifferences ComparePixels(int width, int height, const Shown& shown, const Expected& expected,
+                               int reported = 5) {
+  PixelDifferences differences;
   std::ostringstream first;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

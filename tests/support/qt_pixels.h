@@ -17,7 +17,7 @@ namespace pellandor::test {
 constexpr QRgb Rgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 /// Where `shown` differs from `painted`, device pixel by device pixel.
-inline cPixelDifferences CompareWithCanvas(const QImage& shown, const cCanvas& painted) {
+inline PixelDifferences CompareWithCanvas(const QImage& shown, const cCanvas& painted) {
   return ComparePixels(
       painted.PixelsWide(), painted.PixelsHigh(), [&](int x, int y) { return shown.pixel(x, y); },
       [&](int x, int y) { return Rgb(painted.Pixel(x, y)); });
@@ -30,7 +30,7 @@ inline testing::AssertionResult SameImage(const QImage& shown, const cCanvas& pa
            << "the image is " << shown.width() << " x " << shown.height() << ", the canvas "
            << painted.PixelsWide() << " x " << painted.PixelsHigh();
   }
-  const cPixelDifferences differences = CompareWithCanvas(shown, painted);
+  const PixelDifferences differences = CompareWithCanvas(shown, painted);
   if (differences.count == 0) return testing::AssertionSuccess();
   return testing::AssertionFailure() << differences.count << " pixels differ:" << differences.first;
 }
@@ -38,7 +38,7 @@ inline testing::AssertionResult SameImage(const QImage& shown, const cCanvas& pa
 /// The smallest rectangle holding every pixel where `shown` differs from
 /// `painted`; empty when they agree.
 inline QRect DifferingRect(const QImage& shown, const cCanvas& painted) {
-  const cPixelDifferences differences = CompareWithCanvas(shown, painted);
+  const PixelDifferences differences = CompareWithCanvas(shown, painted);
   if (differences.count == 0) return QRect();
   return QRect(QPoint(differences.left, differences.top),
                QPoint(differences.right - 1, differences.bottom - 1));
@@ -52,7 +52,7 @@ inline testing::AssertionResult SameImage(const QImage& shown, const QImage& exp
            << "the image is " << shown.width() << " x " << shown.height() << ", not "
            << expected.width() << " x " << expected.height();
   }
-  const cPixelDifferences differences = ComparePixels(
+  const PixelDifferences differences = ComparePixels(
       shown.width(), shown.height(), [&](int x, int y) { return shown.pixel(x, y); },
       [&](int x, int y) { return expected.pixel(x, y); });
   if (differences.count == 0) return testing::AssertionSuccess();

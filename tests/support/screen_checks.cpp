@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kReportedPixels = 3;
 
-std::string Name(const cCell& cell) {
+std::string Name(const Cell& cell) {
   return "cell (" + std::to_string(cell.first) + ", " + std::to_string(cell.second) + ")";
 }
 
@@ -36,21 +36,21 @@ std::string GlyphOf(const cBlock& b) {
   return "?";
 }
 
-const cBlock& At(const cGame& game, const cCell& cell) {
+const cBlock& At(const cGame& game, const Cell& cell) {
   return *game.farm->block[cell.first][cell.second];
 }
 
-std::vector<cCell> Cells(const cGame& game) {
-  std::vector<cCell> cells;
+std::vector<Cell> Cells(const cGame& game) {
+  std::vector<Cell> cells;
   for (int column = 0; column < game.farm->size; ++column) {
     for (int row = 0; row < game.farm->size; ++row) cells.push_back({column, row});
   }
   return cells;
 }
 
-void CompareImage(const cPicture& window, int left, int top, const cCanvas& canvas,
-                  const std::string& image, cProblems& problems) {
-  const cPixelDifferences differences = ComparePixels(
+void CompareImage(const Picture& window, int left, int top, const cCanvas& canvas,
+                  const std::string& image, Problems& problems) {
+  const PixelDifferences differences = ComparePixels(
       canvas.Width(), canvas.Height(),
       [&](int x, int y) { return window.Pixel(left + x, top + y); },
       [&](int x, int y) { return canvas.Pixel(x, y); }, kReportedPixels);
@@ -60,9 +60,9 @@ void CompareImage(const cPicture& window, int left, int top, const cCanvas& canv
   }
 }
 
-void CheckWater(const cGame& shown, cProblems& problems) {
+void CheckWater(const cGame& shown, Problems& problems) {
   const auto reached = ReachableFromSource(*shown.farm);
-  for (const cCell& cell : Cells(shown)) {
+  for (const Cell& cell : Cells(shown)) {
     const bool watered = At(shown, cell).dry == 0;
     if (watered == reached[cell.first][cell.second]) continue;
     problems.push_back(Name(cell) + (watered ? " is watered though no water reaches it"
@@ -70,7 +70,7 @@ void CheckWater(const cGame& shown, cProblems& problems) {
   }
 }
 
-void CheckSource(const cGame& shown, cProblems& problems) {
+void CheckSource(const cGame& shown, Problems& problems) {
   cBlock source;
   source.up = source.down = 1;
   if (!SameOpenings(shown.farm->Source(), source) || shown.farm->Source().dry) {
@@ -79,7 +79,7 @@ void CheckSource(const cGame& shown, cProblems& problems) {
   }
 }
 
-void CheckPreview(const cGame& shown, cProblems& problems) {
+void CheckPreview(const cGame& shown, Problems& problems) {
   if (shown.State() != GameState::Playing) return;
   for (int position = 0; position < kPreviewSlots; ++position) {
     const cBlock& tile = *shown.seq[position];
@@ -89,15 +89,15 @@ void CheckPreview(const cGame& shown, cProblems& problems) {
   }
 }
 
-void ExpectState(const cGame& game, GameState state, const std::string& when, cProblems& problems) {
+void ExpectState(const cGame& game, GameState state, const std::string& when, Problems& problems) {
   if (game.State() == state) return;
   problems.push_back(when + (state == GameState::Playing ? " the preview shows no tiles"
                                                          : " the preview shows tiles"));
 }
 
-void CheckOccupied(const cGame& shown, std::vector<cCell> laid, cProblems& problems) {
+void CheckOccupied(const cGame& shown, std::vector<Cell> laid, Problems& problems) {
   laid.push_back({shown.farm->SourceColumn(), 0});
-  for (const cCell& cell : Cells(shown)) {
+  for (const Cell& cell : Cells(shown)) {
     const bool expected = std::find(laid.begin(), laid.end(), cell) != laid.end();
     const bool occupied = !At(shown, cell).IsEmpty();
     if (occupied == expected) continue;
@@ -107,8 +107,8 @@ void CheckOccupied(const cGame& shown, std::vector<cCell> laid, cProblems& probl
 
 }  // namespace
 
-cProblems CheckPicture(const cPicture& window, const cGame& shown) {
-  cProblems problems;
+Problems CheckPicture(const Picture& window, const cGame& shown) {
+  Problems problems;
   cCanvas imgFarm(kFarmImagePixels, kFarmImagePixels);
   cCanvas imgSeq(kSeqImageWidth, kSeqImageHeight);
   PaintShownGame(shown, imgFarm, imgSeq);
@@ -120,18 +120,18 @@ cProblems CheckPicture(const cPicture& window, const cGame& shown) {
   return problems;
 }
 
-cProblems CheckStartup(const cGame& shown) {
-  cProblems problems;
+Problems CheckStartup(const cGame& shown) {
+  Problems problems;
   ExpectState(shown, GameState::Ready, "at start-up", problems);
   CheckOccupied(shown, {}, problems);
   return problems;
 }
 
-cProblems CheckStarted(const cGame& before, const cGame& shown) {
-  cProblems problems;
+Problems CheckStarted(const cGame& before, const cGame& shown) {
+  Problems problems;
   ExpectState(shown, GameState::Playing, "after Start", problems);
   if (shown.farm->size != before.farm->size) problems.push_back("Start changed the farm's size");
-  for (const cCell& cell : Cells(shown)) {
+  for (const Cell& cell : Cells(shown)) {
     if (!SameOpenings(At(before, cell), At(shown, cell))) {
       problems.push_back("Start changed " + Name(cell));
     }
@@ -139,8 +139,8 @@ cProblems CheckStarted(const cGame& before, const cGame& shown) {
   return problems;
 }
 
-cProblems CheckLaid(const cGame& before, const cGame& shown, const std::vector<cCell>& laid) {
-  cProblems problems;
+Problems CheckLaid(const cGame& before, const cGame& shown, const std::vector<Cell>& laid) {
+  Problems problems;
   ExpectState(before, GameState::Playing, "before the placement", problems);
   ExpectState(shown, GameState::Playing, "after the placement", problems);
   if (!problems.empty() || laid.empty() || shown.farm->size != before.farm->size) {
@@ -149,7 +149,7 @@ cProblems CheckLaid(const cGame& before, const cGame& shown, const std::vector<c
   }
   CheckOccupied(shown, laid, problems);
   const cBlock& current = *before.seq[0];
-  for (const cCell& cell : Cells(shown)) {
+  for (const Cell& cell : Cells(shown)) {
     const cBlock& expected = cell == laid.back() ? current : At(before, cell);
     if (!SameOpenings(At(shown, cell), expected)) {
       problems.push_back(Name(cell) + " holds " + GlyphOf(At(shown, cell)) + " instead of " +
@@ -166,8 +166,8 @@ cProblems CheckLaid(const cGame& before, const cGame& shown, const std::vector<c
   return problems;
 }
 
-cProblems CheckPage(const cPicture& window, std::optional<TColor> background) {
-  cProblems problems;
+Problems CheckPage(const Picture& window, std::optional<TColor> background) {
+  Problems problems;
   std::set<TColor> colours;
   int other = 0;
   for (int y = kWebBrowserTop; y < kWebBrowserTop + kWebBrowserHeight; ++y) {

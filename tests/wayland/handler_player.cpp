@@ -48,9 +48,9 @@ void Follow(TForm1& form, const std::string& line) {
 }
 
 // Whole lines as they come; the rest waits for the next read.
-class cCommandReader {
+class CommandReader {
  public:
-  explicit cCommandReader(TForm1& form) : form(form) {
+  explicit CommandReader(TForm1& form) : form(form) {
     QObject::connect(&notifier, &QSocketNotifier::activated, [this] { Read(); });
   }
 
@@ -89,6 +89,6 @@ int main(int argc, char** argv) {
   TForm1 form([] { return kT0; });
   form.WebBrowser1.Navigate(QString::fromLocal8Bit(argv[1]));
   form.show();
-  cCommandReader reader(form);
+  CommandReader reader(form);
   return application.exec();
 }
