@@ -81,35 +81,44 @@ class BoxWatch {
 
 }  // namespace
 
-/// The size bar dragged by its handle, as the player drags it.
-class SizeBarDrag : public ShownForm<>, public testing::WithParamInterface<int> {};
+/// A drag of the size bar's handle from one size toward another; a size past 5 or 9
+/// is a drag on past that end of the bar.
+struct cDragRow {
+  int from, toward;
+};
+
+class SizeBarDrag : public ShownForm<>, public testing::WithParamInterface<cDragRow> {};
 
 TEST_P(SizeBarDrag, ShowsTheSizeAtOnceAndKeepsTheFarm) {
   QSlider& bar = form->TrackBar1;
-  const QPoint grip = HandleCentreFor(bar, 9);
+  const cDragRow row = GetParam();
+  bar.setValue(row.from);
+  const QPoint grip = HandleCentreFor(bar, row.from);
   QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
   ASSERT_TRUE(bar.isSliderDown()) << "the press caught the handle";
+  const int reached = std::clamp(row.toward, kMinFarmSize, kMaxFarmSize);
+  QPoint to = HandleCentreFor(bar, reached);
+  if (row.toward < kMinFarmSize) to.setX(-40);  // outside the bar, beyond its end
+  if (row.toward > kMaxFarmSize) to.setX(bar.width() + 40);
   // Halfway first, as a hand moves, then to where the drag ends.
-  const int target = GetParam();
-  QPoint to = HandleCentreFor(bar, std::clamp(target, kMinFarmSize, kMaxFarmSize));
-  if (target < kMinFarmSize) to.setX(-40);  // past the bar's left end, outside it
-  if (target > kMaxFarmSize) to.setX(bar.width() + 40);
   QTest::mouseMove(&bar, (grip + to) / 2);
   QTest::mouseMove(&bar, to);
-  const std::string shown = std::to_string(std::clamp(target, kMinFarmSize, kMaxFarmSize));
+  const std::string shown = std::to_string(reached);
   EXPECT_EQ(form->LblSize.text().toStdString(), shown) << "while the button is still held";
   QTest::mouseRelease(&bar, Qt::LeftButton, {}, to);
   EXPECT_EQ(form->LblSize.text().toStdString(), shown);
   EXPECT_EQ(Game().farm->size, 9) << "the farm waits for 重设农地";
 }
 
-// The last two drag past the ends of the bar, which stop at 5 and 9.
-INSTANTIATE_TEST_SUITE_P(Targets, SizeBarDrag, testing::Values(8, 6, 5, 2, 12));
+INSTANTIATE_TEST_SUITE_P(Drags, SizeBarDrag,
+                         testing::Values(cDragRow{9, 8}, cDragRow{9, 6}, cDragRow{9, 5},
+                                         cDragRow{6, 7}, cDragRow{9, 2}, cDragRow{5, 12}));
 
 /// A window whose clock fails when the test says, ticking every 20 ms instead of every second.
-class FailingClock : public testing::Test {
+class FailingClock : public testing::Test, public FormFixture {
  protected:
   void SetUp() override {
+    form.reset();  // a clock that fails needs a window built around it
     form = std::make_unique<TForm1>([this]() -> std::int64_t {
       if (failing) throw std::runtime_error("the clock cannot be read");
       return now;
@@ -118,13 +127,7 @@ class FailingClock : public testing::Test {
     ASSERT_TRUE(ShowAndWait(*form));
   }
 
-  void ClickCell(int column, int row) {
-    QTest::mouseClick(&form->ImgFarm, Qt::LeftButton, {}, QPoint(60 * column + 30, 60 * row + 30));
-  }
-
-  std::int64_t now = kT0;
   bool failing = false;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(FailingClock, IsNotReadWhileNoGameRuns) {
@@ -135,7 +138,7 @@ TEST_F(FailingClock, IsNotReadWhileNoGameRuns) {
     if (finishFirst) {
       QTest::mouseClick(&form->Button1, Qt::LeftButton);
       for (int cell = 0; cell < 25; ++cell) ClickCell(cell % 5, cell / 5);
-      ASSERT_EQ(form->screen->game->State(), GameState::Finished);
+      ASSERT_EQ(Game().State(), GameState::Finished);
     }
     const std::string shown = form->LblTimeUsed.text().toStdString();
     failing = true;
@@ -177,7 +180,7 @@ TEST_F(FailingClock, FailuresWhileTheBoxIsOpenGoToStderr) {
 
   form->screen->game->seq[0] = std::move(tile);
   ClickCell(0, 0);
-  EXPECT_EQ(form->screen->game->seqIndex, 1) << "the game is still playable";
+  EXPECT_EQ(Game().seqIndex, 1) << "the game is still playable";
   now += 10;
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return form->LblTimeUsed.text() == QStringLiteral("140"); }, 3000))
