@@ -22,8 +22,8 @@ void WriteUnshown(const QString& message) {
 
 }  // namespace
 
-// The box runs its own loop, so the countdown ticks on and the next failure can
-// come while it is open; boxes stacked over boxes would bury the game.
+// The box runs its own loop, so other events go on while it is open and may fail in
+// turn; boxes stacked over boxes would bury the game.
 void ShowErrorBox(const QString& message) {
   if (boxOpen) return WriteUnshown(message);
   const QScopedValueRollback<bool> open(boxOpen, true);
