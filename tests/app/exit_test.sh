@@ -9,8 +9,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source-path=SCRIPTDIR source=../e2e/x_session.sh
-source "$here/../e2e/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.sh
+source "$here/../support/x_session.sh"
 mode=$1
 game=$2
 close_request=$3
