@@ -22,9 +22,9 @@
 #include <memory>
 
 #include "desktop_opener.h"
-#include "stderr_capture.h"
 #include "tests/support/clock.h"
 #include "tests/support/shown_window.h"
+#include "tests/support/stderr_capture.h"
 #include "ui/unit1.h"
 
 /// The title of the game's own start page, read from the file the game is built with.
@@ -49,7 +49,7 @@ class PanelFixture : public testing::Test {
   static constexpr int kTickMilliseconds = 3000;  // Timer1 ticks every second
 
   // First: whatever the window and the engine write to stderr from here on is caught.
-  StderrCapture stderrCapture;
+  pellandor::test::StderrCapture stderrCapture;
   DesktopOpener desktop;
   /// What the case expects the desktop's browser to have been asked to open.
   QList<QUrl> expectedOpens;
