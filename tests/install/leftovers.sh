@@ -4,8 +4,9 @@
 # a HOME and a TMPDIR of their run's own, and afterwards nothing may be left in that TMPDIR,
 # nor anything new in the real home or /tmp. New entries there count only if they are the
 # user's, still there a few seconds later, and neither a running X server's lock or socket
-# nor a compiler's scratch file (cc??????.*): programs outside the suite (a build, a
-# desktop, another suite's display) come and go there too.
+# nor a compiler's scratch file (cc??????.*). On a developer's machine other programs (a
+# build, a desktop, another suite) come and go there too, so they are only named; in CI,
+# where the suite runs alone, they fail the run.
 # Usage: leftovers.sh before|after SCRATCH-DIR REAL-HOME
 set -uo pipefail
 when=$1
@@ -30,7 +31,8 @@ running_x_server() {
     /tmp/.X11-unix/X*) number=${1#/tmp/.X11-unix/X} ;;
     *) return 1 ;;
   esac
-  pid=$(tr -dc 0-9 < "/tmp/.X$number-lock" 2> /dev/null) || return 1
+  [ -f "/tmp/.X$number-lock" ] || return 1
+  pid=$(tr -dc 0-9 < "/tmp/.X$number-lock")
   [ -n "$pid" ] && kill -0 "$pid" 2> /dev/null
 }
 
@@ -58,7 +60,11 @@ case $when in
       if ((${#kept[@]})); then
         printf 'New in the home or /tmp since the tests began:\n' >&2
         printf '  %s\n' "${kept[@]}" >&2
-        status=1
+        if [ -n "${CI-}" ]; then
+          status=1
+        else
+          echo "(they fail the run in CI, where no other program runs beside the tests)" >&2
+        fi
       fi
     fi
     rm -rf "$scratch"
