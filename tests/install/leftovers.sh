@@ -7,11 +7,12 @@
 # nor a compiler's scratch file (cc??????.*). On a developer's machine other programs (a
 # build, a desktop, another suite) come and go there too, so they are only named; in CI,
 # where the suite runs alone, they fail the run.
-# Usage: leftovers.sh before|after SCRATCH-DIR REAL-HOME
+# Usage: leftovers.sh before|after SCRATCH-DIR REAL-HOME [TMP, /tmp unless given]
 set -uo pipefail
 when=$1
 scratch=$2
 home=$3
+tmp=${4:-/tmp}
 
 # listing: the folders of the real home where programs keep their files, two levels down
 # (a program's own folder and what is in it), and /tmp with its X folders.
@@ -19,7 +20,7 @@ listing() {
   {
     find "$home/.cache" "$home/.config" "$home/.local/share" "$home/.local/state" \
       -mindepth 1 -maxdepth 2 -print
-    find /tmp /tmp/.X11-unix /tmp/.ICE-unix -mindepth 1 -maxdepth 1 -print
+    find "$tmp" "$tmp/.X11-unix" "$tmp/.ICE-unix" -mindepth 1 -maxdepth 1 -print
   } 2> /dev/null | grep -vxF "$scratch" | sort -u
 }
 
@@ -27,12 +28,12 @@ listing() {
 running_x_server() {
   local number pid
   case $1 in
-    /tmp/.X*-lock) number=${1#/tmp/.X}; number=${number%-lock} ;;
-    /tmp/.X11-unix/X*) number=${1#/tmp/.X11-unix/X} ;;
+    "$tmp"/.X*-lock) number=${1#"$tmp"/.X}; number=${number%-lock} ;;
+    "$tmp"/.X11-unix/X*) number=${1#"$tmp"/.X11-unix/X} ;;
     *) return 1 ;;
   esac
-  [ -f "/tmp/.X$number-lock" ] || return 1
-  pid=$(tr -dc 0-9 < "/tmp/.X$number-lock")
+  [ -f "$tmp/.X$number-lock" ] || return 1
+  pid=$(tr -dc 0-9 < "$tmp/.X$number-lock")
   [ -n "$pid" ] && kill -0 "$pid" 2> /dev/null
 }
 
@@ -53,7 +54,7 @@ case $when in
       kept=()
       while IFS= read -r path; do
         [ -O "$path" ] || continue
-        [[ $path =~ ^/tmp/cc[[:alnum:]]{6}\.[[:alnum:]]+$ ]] && continue
+        [[ ${path#"$tmp"/} =~ ^cc[[:alnum:]]{6}\.[[:alnum:]]+$ ]] && continue
         running_x_server "$path" && continue
         kept+=("$path")
       done <<< "$new"
