@@ -25,7 +25,7 @@ man_page_reads() {
 }
 # man_page_text LOCALE: the page as man shows it there, one line.
 man_page_text() {
-  LC_ALL=$1 MANWIDTH=80 man -l usr/share/man/man6/pellandor.6.gz 2> /dev/null | col -bx | tr -s ' \n' ' '
+  LC_ALL=$1 MANWIDTH=80 man -l usr/share/man/man6/pellandor.6.gz 2> /dev/null | LC_ALL=$1 col -bx | tr -s ' \n' ' '
 }
 same "the installed files" "$expected_files" "$(find . -type f | sed 's|^\./||' | sort)"
 
