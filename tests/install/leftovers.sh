@@ -15,13 +15,14 @@ home=$3
 tmp=${4:-/tmp}
 
 # listing: the folders of the real home where programs keep their files, two levels down
-# (a program's own folder and what is in it), and /tmp with its X folders.
+# (a program's own folder and what is in it), and /tmp with what is in its X folders (the
+# folders themselves, shared by every X server, stay once the first one made them).
 listing() {
   {
     find "$home/.cache" "$home/.config" "$home/.local/share" "$home/.local/state" \
       -mindepth 1 -maxdepth 2 -print
     find "$tmp" "$tmp/.X11-unix" "$tmp/.ICE-unix" -mindepth 1 -maxdepth 1 -print
-  } 2> /dev/null | grep -vxF "$scratch" | sort -u
+  } 2> /dev/null | grep -vxF -e "$scratch" -e "$tmp/.X11-unix" -e "$tmp/.ICE-unix" | sort -u
 }
 
 # running_x_server PATH: a lock file or socket of an X server that is still running.

@@ -29,6 +29,8 @@ cases=(
   "in-tmpdir|true|touch scratch/tmp/left|1|The tests left these in their TMPDIR:"
   "in-home-ci|true|mkdir home/.local/share/left|1|home/.local/share/left"
   "in-tmp-ci|true|touch tmp/left|1|tmp/left"
+  "x-folders|true|mkdir tmp/.X11-unix tmp/.ICE-unix|0|"
+  "x-socket-ci|true|mkdir tmp/.X11-unix && touch tmp/.X11-unix/X7|1|tmp/.X11-unix/X7"
   "in-home||mkdir home/.local/share/left|0|home/.local/share/left"
 )
 for entry in "${cases[@]}"; do
