@@ -3,13 +3,15 @@
 # Builds the Debian package with CPack and checks its fields, its files, that its program
 # and module carry Debian's hardening, that lintian finds no error or warning in it and no
 # hardening or section note, that removing it leaves nothing, and that apt takes it.
-# Usage: debian_package_test.sh BUILD-DIR OUT-DIR VERSION
+# Usage: debian_package_test.sh BUILD-DIR OUT-DIR VERSION [sanitized]
+#   (a build with the sanitizers has no fortified functions, so lintian may say so there)
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 build=$1
 out=$2
 version=$3
+sanitized=${4-}
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -91,8 +93,10 @@ lintian_clean() {
   [ "$(cat "$out/lintian.status")" -eq 0 ] || { cat "$out/lintian.txt"; return 1; }
 }
 check "lintian --pedantic: no error or warning" lintian_clean
+allowed='^$'
+[ "$sanitized" = sanitized ] && allowed=' hardening-no-fortify-functions '
 check "lintian: no hardening or unneeded-section tag" \
-  bash -c "! grep -E ' (hardening-[a-z-]+|binary-has-unneeded-section)( |$)' '$out/lintian.txt'"
+  bash -c "! grep -E ' (hardening-[a-z-]+|binary-has-unneeded-section)( |$)' '$out/lintian.txt' | grep -Ev '$allowed'"
 
 # apt resolves every dependency from this Debian (its archive or what is installed) without
 # touching the system.
