@@ -292,7 +292,9 @@ void TForm1::Button2Click() {
   focusFlow->Reset(*screen->game->farm);
 }
 
+// Only a game in progress reads the clock: a clock that fails while none runs opens no box.
 void TForm1::Timer1Timer() {
+  if (screen->game->State() != GameState::Playing) return;
   Handle([&] { screen->Tick(clock()); });
 }
 
