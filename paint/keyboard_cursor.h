@@ -33,6 +33,12 @@ class cCursor {
     Move(0, 0);
   }
 
+  /// Goes to `to`, or to the farm's edge nearest to it.
+  void MoveTo(cGridCell to) {
+    cell = to;
+    Move(0, 0);
+  }
+
   /// Steps by whole cells, stopping at the farm's edges.
   void Move(int columns, int rows) {
     const int last = std::max(size - 1, 0);

@@ -88,12 +88,12 @@ class TWithoutCaptions : public QAccessibleWidget {
  private:
   std::vector<const QWidget*> captions;
 
-  // The visible child widgets, as Qt's own containers list them.
+  // The child widgets as Qt's own containers list them: all but windows of their own.
   std::vector<QWidget*> Children() const {
     std::vector<QWidget*> children;
     for (QObject* object : widget()->children()) {
       auto* child = qobject_cast<QWidget*>(object);
-      if (!child || child->isWindow() || child->isHidden()) continue;
+      if (!child || child->isWindow()) continue;
       if (std::find(captions.begin(), captions.end(), child) != captions.end()) continue;
       children.push_back(child);
     }
@@ -158,14 +158,14 @@ class TFormReader : public QObject {
 // The number labels are spoken with what they count.
 QAccessibleInterface* NumberLabel(const cFormView& view, QObject* object) {
   const struct {
-    const QLabel* label;
+    QLabel* label;
     QString spoken;
   } numbers[] = {{&view.timeLeft, QStringLiteral("剩余时间：%1 秒")},
                  {&view.score, QStringLiteral("得分：%1")},
                  {&view.size, QStringLiteral("农地大小：%1")}};
   for (const auto& [label, spoken] : numbers) {
     if (object == label) {
-      return new TSpokenWidget(const_cast<QLabel*>(label), QAccessible::StaticText,
+      return new TSpokenWidget(label, QAccessible::StaticText,
                                [label, spoken] { return spoken.arg(label->text()); });
     }
   }
@@ -189,7 +189,7 @@ QAccessibleInterface* ObjectOf(const cFormView& view, QObject* object) {
   }
   if (object == &view.farm) return new TFarmAccessible(view);
   if (object == &view.preview) {
-    auto* preview = const_cast<QWidget*>(&view.preview);
+    QWidget* preview = &view.preview;
     return new TSpokenWidget(
         preview, QAccessible::Graphic, [preview] { return preview->accessibleName(); },
         [&view] { return DescribeTiles(view.Game()); });

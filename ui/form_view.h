@@ -14,10 +14,9 @@
 /// The window's changes of state, told after each event has run. Each hook
 /// may be left empty; the screen reader's code sets them when it is installed.
 struct cFormNews {
-  /// A tile went on `cell`; `byKey` when the keyboard's cursor laid it.
+  /// A tile went on `cell`; `byKey` when the keyboard's cursor laid it. After the
+  /// last tile the game is Finished and its score shown.
   std::function<void(cGridCell cell, bool byKey)> tileLaid;
-  /// The last tile is laid: the score is shown.
-  std::function<void()> gameFinished;
   /// A reset replaced the farm with an empty one.
   std::function<void()> farmReplaced;
   /// The farm took the keyboard focus.
@@ -34,10 +33,10 @@ struct cFormView {
   QWidget& window;
   const cGameScreen& screen;
   TImage& farm;
-  const QWidget& preview;
-  const QLabel& timeLeft;
-  const QLabel& score;
-  const QLabel& size;
+  QWidget& preview;
+  QLabel& timeLeft;
+  QLabel& score;
+  QLabel& size;
   /// The caption labels whose words the number labels above already say.
   std::vector<const QWidget*> captions;
   /// The boxes that hold captions besides the window itself.

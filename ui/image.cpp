@@ -21,6 +21,28 @@ constexpr int kCursorInset = 2;
 constexpr int kCursorThickness = 3;
 const QColor kCursorColor(255, 215, 0);
 
+bool Same(cGridCell a, cGridCell b) { return a.column == b.column && a.row == b.row; }
+
+// The keys the farm answers to; every other key goes on to the window.
+std::optional<FarmKey> FarmKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return FarmKey::Left;
+    case Qt::Key_Right:
+      return FarmKey::Right;
+    case Qt::Key_Up:
+      return FarmKey::Up;
+    case Qt::Key_Down:
+      return FarmKey::Down;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return FarmKey::Lay;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 TImage::TImage(const cCanvas& canvas, QWidget* parent) : QWidget(parent), canvas(canvas) {
@@ -69,32 +91,6 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-namespace {
-
-bool Same(cGridCell a, cGridCell b) { return a.column == b.column && a.row == b.row; }
-
-// The keys the farm answers to; every other key goes on to the window.
-std::optional<FarmKey> FarmKeyOf(int key) {
-  switch (key) {
-    case Qt::Key_Left:
-      return FarmKey::Left;
-    case Qt::Key_Right:
-      return FarmKey::Right;
-    case Qt::Key_Up:
-      return FarmKey::Up;
-    case Qt::Key_Down:
-      return FarmKey::Down;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return FarmKey::Lay;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
-
 void TImage::CursorChanged(cGridCell before, bool wasShown) {
   if (wasShown != cursor.shown) update();
   if (Same(before, cursor.cell)) return;
@@ -110,8 +106,7 @@ void TImage::SetCursorCells(int count) {
 
 void TImage::SetCursor(cGridCell cell) {
   const cGridCell before = cursor.cell;
-  cursor.cell = cell;
-  cursor.Move(0, 0);
+  cursor.MoveTo(cell);
   CursorChanged(before, cursor.shown);
 }
 

@@ -278,7 +278,6 @@ void TForm1::ImgFarmLay(cGridCell cell) {
 
 void TForm1::TellPlacement(cGridCell cell, bool byKey) {
   if (news.tileLaid) news.tileLaid(cell, byKey);
-  if (screen->game->State() == GameState::Finished && news.gameFinished) news.gameFinished();
 }
 
 void TForm1::Button1Click() {

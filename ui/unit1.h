@@ -88,7 +88,7 @@ class TForm1 : public QWidget {
   void ShowState();
   /// What a screen reader may see of the window.
   cFormView View();
-  /// Tells of a tile laid on `cell` and, when it was the last, of the end.
+  /// Tells whoever listens of a tile laid on `cell`.
   void TellPlacement(cGridCell cell, bool byKey);
   unsigned paintingsShown = 0;
   TFocusFlow* focusFlow = nullptr;  ///< owned by Button1, as Qt's children are

@@ -90,3 +90,16 @@ TEST(KeyboardCursor, ASmallerFarmBringsTheCursorToItsEdgeAndAResetUnderItsSource
   cursor.Home(cFarm(5));
   EXPECT_EQ(At(cursor), std::pair(2, 1));
 }
+
+// A tile laid by the mouse brings the cursor to its cell, for a screen reader's sake.
+TEST(KeyboardCursor, GoesToACellOrTheEdgeNearestToIt) {
+  const struct {
+    cGridCell to;
+    std::pair<int, int> cell;
+  } cases[] = {{{3, 4}, {3, 4}}, {{0, 0}, {0, 0}}, {{7, 2}, {4, 2}}, {{-1, 9}, {0, 4}}};
+  for (const auto& c : cases) {
+    cCursor cursor = HomeOn(5);
+    cursor.MoveTo(c.to);
+    EXPECT_EQ(At(cursor), c.cell) << c.to.column << "," << c.to.row;
+  }
+}
