@@ -254,3 +254,41 @@ TEST_F(Keyboard, WholeFiveByFiveGameWithKeysAlone) {
   Press(Qt::Key_Down);
   EXPECT_EQ(form->TrackBar1.value(), 5) << "the arrows never reach the size";
 }
+
+// A key becomes a cell in plain C++: no mouse release is made up for it, and T lays nothing.
+TEST_F(Keyboard, SpaceLaysOnTheCursorsCellWithNoMouseRelease) {
+  int releases = 0, asked = 0;
+  form->ImgFarm.OnMouseUp = [&](int, int) { ++releases; };
+  form->news.tilesAsked = [&] { ++asked; };
+  Press(Qt::Key_Space);  // 开始
+  Press(Qt::Key_Space);
+  EXPECT_EQ(Game().seqIndex, 1);
+  EXPECT_FALSE(Game().farm->block[4][1]->IsEmpty());
+  Press(Qt::Key_T);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Game().seqIndex, 1) << "T lays nothing";
+  EXPECT_EQ(releases, 0);
+}
+
+// What the window tells a listener (the screen reader's code) after each event.
+TEST_F(Keyboard, TheWindowTellsItsNewsAfterEachEvent) {
+  std::vector<std::string> heard;
+  form->news.tileLaid = [&](cGridCell cell, bool byKey) {
+    heard.push_back((byKey ? "key " : "mouse ") + std::to_string(cell.column) + "," +
+                    std::to_string(cell.row));
+  };
+  form->news.farmFocused = [&] { heard.push_back("farm focused"); };
+  form->news.cursorMoved = [&] { heard.push_back("cursor moved"); };
+  form->news.farmReplaced = [&] { heard.push_back("farm replaced"); };
+  Press(Qt::Key_Space);  // 开始
+  QTest::qWait(1);       // the farm's focus is told once Qt has told its own news
+  Press(Qt::Key_Space);
+  Press(Qt::Key_Space);  // on a laid cell: no news
+  Press(Qt::Key_Right);
+  ClickCell(0, 8);
+  ClickCell(0, 8);  // laid already
+  form->Button2Click();
+  const std::vector<std::string> expected = {"farm focused", "key 4,1",       "cursor moved",
+                                             "mouse 0,8",    "farm replaced", "cursor moved"};
+  EXPECT_EQ(heard, expected);
+}
