@@ -98,6 +98,10 @@ def main():
 
     # Start: the farm takes the focus, and the tile to lay is named.
     Step(orca, "Start", ["space"], [r"当前水渠开口朝", r"第5列第2行"])
+    # The countdown runs without a word.
+    mark = orca.Mark()
+    orca.Quiet(mark, 2.5)
+    Check("the countdown is not spoken", not orca.Since(mark), orca.Since(mark))
     # One arrow, one cell, with its column and row.
     CheckOneCell(orca, "Down", "第5列第3行")
     CheckOneCell(orca, "Right", "第6列第3行")
@@ -108,12 +112,12 @@ def main():
     Check("a tile laid by the mouse", Heard(orca, mark, PLACED), orca.Since(mark))
 
     # The web panel: announced as the panel with its page's title, read, and left.
-    Step(orca, "Tab into the web panel", ["Tab"], [r"网页", r"Pellandor · 玩法"])
+    Step(orca, "Tab into the web panel", ["Tab"], [r"网页 panel", r"Pellandor · 玩法"])
     said = Step(orca, "flat review's say-all in the panel", ["KP_Add", "KP_Add"],
                 [re.escape(PAGE_TEXT)], seconds=10)
     LabelsReadOnce(said, "flat review's say-all")
     Step(orca, "Esc back to the farm", ["Escape"], [r"农地"])
-    Step(orca, "Tab into the web panel again", ["Tab"], [r"网页"])
+    Step(orca, "Tab into the web panel again", ["Tab"], [r"网页 panel"])
     Step(orca, "F6 back to the farm", ["F6"], [r"农地"])
 
     # Flat review, line by line from the top of the window.
@@ -129,7 +133,8 @@ def main():
     # A whole 5 × 5 game by keys: the size bar to 5, 重设农地, 开始, a tile on every cell.
     Step(orca, "the size bar", ["shift+Tab", "shift+Tab", "Home"], [r"5"])
     Step(orca, "重设农地", ["Tab", "space"], [r"开始"])
-    Step(orca, "Start a 5 × 5 game", ["space"], [r"当前水渠开口朝", r"5 rows 5 columns"])
+    # The cursor starts under the new farm's source, in the middle of the top row.
+    Step(orca, "Start a 5 × 5 game", ["space"], [r"当前水渠开口朝", r"第3列第2行"])
     snake = Snake(5)
     for key in snake[:-1]:
         mark = orca.Mark()
