@@ -122,7 +122,7 @@ def main():
 
     # Flat review, line by line from the top of the window.
     mark = orca.Mark()
-    orca.Keys("KP_Subtract", *["KP_Home"] * 12)
+    orca.Keys("KP_Subtract", *["KP_Home"] * 30)  # up past every line the window has
     orca.Quiet(mark, 0.8)
     mark = orca.Mark()
     orca.Keys(*["KP_Page_Up"] * 8)
