@@ -8,7 +8,8 @@
 namespace {
 
 /// One cell of the farm, at `index` = row × N + column; what it says is read
-/// from the game whenever the reader asks.
+/// from the game whenever the reader asks. Its column and row are also there to
+/// be asked for as a table cell's, though the farm is no table.
 class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
   TCellAccessible(TFarmAccessible& farm, int index, int twin)
