@@ -1,16 +1,10 @@
 # Adds the libraries the program and its module link to the Debian package's Depends.
 # SPDX-License-Identifier: MIT
-# Run by CPack after the staged install, before the .deb is made; the libraries are named as
-# dpkg-shlibdeps names them. CPack's own SHLIBDEPS would do the same but also call ldconfig
-# from the maintainer scripts for every library under /usr/lib, the game's private module too.
-file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")
-set(elf_files)
-foreach(file IN LISTS staged)
-  file(READ "${file}" magic LIMIT 4 HEX)
-  if(magic STREQUAL "7f454c46")
-    list(APPEND elf_files "${file}")
-  endif()
-endforeach()
+# Run by CPack after the staged install and DebianStrip.cmake, before the .deb is made; the
+# ELF files come in staged_elf_files and their libraries are named as dpkg-shlibdeps names
+# them. CPack's own SHLIBDEPS would do the same but also call ldconfig from the maintainer
+# scripts for every library under /usr/lib, the game's private module too.
+set(elf_files ${staged_elf_files})
 
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NOT DPKG_SHLIBDEPS)
