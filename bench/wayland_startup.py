@@ -12,6 +12,12 @@ launch to that commit is taken for each run, the ratio game / bare window within
 each round, and the median, lowest and highest of those ratios are reported,
 with the machine's load average before and after.
 
+A bare Qt window on Wayland sets up EGL (Mesa's eglInitialize, about half its
+start-up on this compositor) before its first frame; the game, drawing in software
+with no client buffer integration, does not. So the bare window runs twice each
+round: as Qt ships it, and told the same as the game
+(QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none), the floor for the game's own work.
+
 Usage: bench/wayland_startup.py --build build-startup [--runs 11] [--compare-build DIR]
 """
 
@@ -79,7 +85,10 @@ def FirstCommit(path):
 
 
 def Once(command, env, cores, scratch):
-    """Milliseconds from launch to the first committed buffer."""
+    """Milliseconds from launch to the first committed buffer; `command` is
+    (arguments, extra environment)."""
+    command, extra = command
+    env = dict(env, **extra)
     log = scratch / "wayland.log"
     with open(log, "w") as err:
         launched_us = time.clock_gettime_ns(time.CLOCK_REALTIME) // 1000
@@ -108,10 +117,12 @@ def main():
     parser.add_argument("--cores", default=",".join(map(str, sorted(os.sched_getaffinity(0))[-2:])),
                         help="cores the programs are pinned to (default: the last two)")
     args = parser.parse_args()
-    programs = {"floor_label": [str(args.build / "bin/floor_label")],
-                "pellandor": [str(args.build / "bin/pellandor")]}
+    floor = [str(args.build / "bin/floor_label")]
+    programs = {"floor_label": (floor, {}),
+                "floor_label_no_egl": (floor, {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION": "none"}),
+                "pellandor": ([str(args.build / "bin/pellandor")], {})}
     if args.compare_build:
-        programs["pellandor_before"] = [str(args.compare_build / "bin/pellandor")]
+        programs["pellandor_before"] = ([str(args.compare_build / "bin/pellandor")], {})
     names = list(programs)
     times = {name: [] for name in names}
     load_before = os.getloadavg()
@@ -142,10 +153,11 @@ def main():
     for name in names:
         print(f"  {name:18} {statistics.median(times[name]):8.1f} ms")
     print("within each round, game / bare window: median (lowest - highest)")
-    for game in names[1:]:
-        ratios = [g / f for g, f in zip(times[game], times["floor_label"])]
-        print(f"  {game:18} {statistics.median(ratios):.3f} "
-              f"({min(ratios):.3f} - {max(ratios):.3f})")
+    for game in [n for n in names if n.startswith("pellandor")]:
+        for floor_name in ("floor_label", "floor_label_no_egl"):
+            ratios = [g / f for g, f in zip(times[game], times[floor_name])]
+            print(f"  {game + ' / ' + floor_name:40} {statistics.median(ratios):.3f} "
+                  f"({min(ratios):.3f} - {max(ratios):.3f})")
     print(f"load average (1, 5, 15 min): before {load_before[0]:.1f} {load_before[1]:.1f} "
           f"{load_before[2]:.1f}, after {load_after[0]:.1f} {load_after[1]:.1f} {load_after[2]:.1f}")
 
