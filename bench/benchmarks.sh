@@ -42,7 +42,7 @@ for name, row in sorted(engine.items()):
           f"   {row['real_time'] / memset:8.2f} x a memset")
 for name, row in sorted(window.items()):
     unit = row["time_unit"]
-    counters = {k: row[k] for k in ("median_ms", "widgets_painted") if k in row}
+    counters = {k: row[k] for k in ("median_ms", "widgets_painted", "rss_growth_mib") if k in row}
     if name in worst:
         counters["worst_ms (of all)"] = worst[name]
     shown = "  ".join(f"{k} {v:.3f}" for k, v in counters.items())
