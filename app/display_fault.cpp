@@ -10,7 +10,7 @@
 #include <QtGlobal>
 #include <cstdio>
 
-#include "ui/web/disk_traces.h"
+#include "disk_traces.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <exception>
 
+#include "app/process_setup.h"
 #include "display_fault.h"
 #include "ui/error_box.h"
 #include "ui/icons.h"
 #include "ui/unit1.h"
-#include "ui/web/web_panel_setup.h"
 
 int main(int argc, char** argv) {
-  PrepareWebPanel();
+  PrepareProcess();
   WatchForNoDisplay();
   QApplication application(argc, argv);
   DisplayFound();

@@ -20,11 +20,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/process_setup.h"
 #include "paint/cell_pixels.h"
-#include "tests/web/local_server.h"
+#include "tests/support/local_server.h"
 #include "timed_application.h"
 #include "ui/unit1.h"
-#include "ui/web/web_panel_setup.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void HoldAtGamePriority(qint64 pid) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  PrepareWebPanel();
+  PrepareProcess();
   TTimedApplication app(argc, argv);
   app.clock.start();
   const bool samePriority = app.arguments().contains(QStringLiteral("--same-priority"));

@@ -16,10 +16,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/process_setup.h"
 #include "paint/cell_pixels.h"
 #include "timed_application.h"
 #include "ui/unit1.h"
-#include "ui/web/web_panel_setup.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ BENCHMARK(BM_HundredGames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  PrepareWebPanel();  // as the game itself starts
+  PrepareProcess();  // as the game itself starts
   TTimedApplication application(argc, argv);
   application.clock.start();
   benchmark::Initialize(&argc, argv);

@@ -25,8 +25,8 @@ if [ -z "${PELLANDOR_PRIVATE_BUS:-}" ]; then
   exit "$status"
 fi
 
-# shellcheck source=../e2e/x_session.sh
-source "$here/../e2e/x_session.sh"
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
 game=$1
 work=$(mktemp -d)
 StopSessionOnExit

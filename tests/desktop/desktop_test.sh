@@ -8,8 +8,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=../e2e/x_session.sh
-source "$here/../e2e/x_session.sh"
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
 mode=$1
 game=$2
 work=$(mktemp -d)

@@ -6,8 +6,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source-path=SCRIPTDIR source=x_session.sh
-source "$here/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.sh
+source "$here/../support/x_session.sh"
 game=$1
 checker=$2
 work=$(mktemp -d)

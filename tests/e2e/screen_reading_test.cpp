@@ -10,10 +10,10 @@
 #include "paint/board.h"
 #include "paint/cell_pixels.h"
 #include "paint/game_screen.h"
-#include "picture.h"
-#include "player.h"
-#include "screen_checks.h"
-#include "shown_game.h"
+#include "tests/support/picture.h"
+#include "tests/support/player.h"
+#include "tests/support/screen_checks.h"
+#include "tests/support/shown_game.h"
 
 namespace {
 

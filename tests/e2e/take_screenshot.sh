@@ -7,8 +7,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-# shellcheck source-path=SCRIPTDIR source=x_session.sh
-source "$here/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.sh
+source "$here/../support/x_session.sh"
 build=${1:-"$root/build"}
 out=${2:-"$root/docs/screenshot.png"}
 checker="$build/bin/pellandor_screen_check"

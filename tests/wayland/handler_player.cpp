@@ -16,11 +16,11 @@
 #include <sstream>
 #include <string>
 
+#include "app/process_setup.h"
 #include "paint/cell_pixels.h"
 #include "tests/support/clock.h"
 #include "ui/unit1.h"
 #include "ui/web/web_browser.h"
-#include "ui/web/web_panel_setup.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The game's own start-up, up to the window.
-  PrepareWebPanel();
+  PrepareProcess();
   QApplication application(argc, argv);
   // The clock stands still, so the deal is the same on every run.
   TForm1 form([] { return kT0; });

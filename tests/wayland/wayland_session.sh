@@ -7,8 +7,8 @@
 # input devices: the game played here is pellandor_handler_player, which takes
 # each event on its standard input and hands it to the window's own handler.
 
-# shellcheck source-path=SCRIPTDIR source=../e2e/session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/session.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
 
 # Whatever a window leaves see-through shows this colour, which the game never paints.
 readonly kBackground=0xffff00ff

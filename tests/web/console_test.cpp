@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include <QLoggingCategory>
 
-#include "local_server.h"
 #include "panel_fixture.h"
+#include "tests/support/local_server.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QWebEngineView>
 #include <cstdint>
 
-#include "local_server.h"
+#include "tests/support/local_server.h"
 #include "tests/support/shown_window.h"
 #include "ui/unit1.h"
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "local_server.h"
+#include "tests/support/local_server.h"
 
 namespace {
 

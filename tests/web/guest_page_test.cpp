@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "local_server.h"
 #include "panel_fixture.h"
+#include "tests/support/local_server.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "local_server.h"
 #include "panel_fixture.h"
+#include "tests/support/local_server.h"
 #include "ui/web/web_browser.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include <QSignalSpy>
 
-#include "local_server.h"
 #include "panel_fixture.h"
+#include "tests/support/local_server.h"
 #include "ui/web/web_browser.h"
 
 TEST(StartPageAddress, IsTheBuildHostAndItsPathWithBackslashes) {

@@ -5,7 +5,7 @@
 # empty folder of its own and `checker` to pellandor_screen_check, then calls
 # StopSessionOnExit so the game and the display go even when a step fails.
 
-# shellcheck source-path=SCRIPTDIR source=session.sh
+# shellcheck source-path=SCRIPTDIR source=../support/session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 # Places in the window's client area, as the player sees them.

@@ -1,6 +1,6 @@
-// The set-up the web panel needs before the application object exists.
+// The set-up every program that shows the window runs before its application object.
 // SPDX-License-Identifier: MIT
-#include "web_panel_setup.h"
+#include "process_setup.h"
 
 #include <unistd.h>
 
@@ -56,7 +56,7 @@ void QuietEngineReports() {
 
 }  // namespace
 
-void PrepareWebPanel() {
+void PrepareProcess() {
   PreventDiskTraces();
   UseLightWebEngine();
   SetEngineFlags();

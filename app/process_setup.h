@@ -1,4 +1,4 @@
-// The set-up the web panel needs before the application object exists.
+// The set-up every program that shows the window runs before its application object.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -10,4 +10,4 @@
 /// makes the engine light: the panel shows one small page, so it is drawn in
 /// software inside the window like any other control, with one renderer
 /// process. Whatever the user has set in the environment is left as it is.
-void PrepareWebPanel();
+void PrepareProcess();

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "panel_guard.h"
-#include "web_module.h"
+#include "ui/web/web_module.h"
 #include "web_page.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <QApplication>
 
-#include "ui/web/web_panel_setup.h"
+#include "app/process_setup.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  PrepareWebPanel();  // as the game itself starts, so the web tests run the shipped engine
+  PrepareProcess();  // as the game itself starts, so the web tests run the shipped engine
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
