@@ -138,8 +138,8 @@ class GuestPage : public PanelFixture {
   /// The guest's view, made by the game's module as the panel makes its own,
   /// but held to the test's budgets, and shown over the panel's own view.
   void OpenGuest(LocalServer& server) {
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form->WebBrowser1.Panel() != nullptr; }, kViewMilliseconds))
+    form->WebBrowser1.Navigate(QStringLiteral("about:blank"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View() != nullptr; }, kViewMilliseconds))
         << "the panel never made its view";
     const cWebPanelModule module = LoadWebPanelModule(WebPanelModulePath());
     ASSERT_TRUE(module.factory) << module.fault.toStdString();

@@ -78,17 +78,16 @@ class CpuWatch {
     sampler.start(500);
   }
 
-  /// The most the process used in any stretch of `seconds`, in hundredths of a core.
+  /// The most the process used in any stretch of `seconds`, in hundredths of
+  /// a core; a stretch cut short by the end of the watch counts as idle after it.
   double PeakPercent(int seconds) {
     Take();
+    const qint64 window = qint64{seconds} * 1000;
     double peak = 0;
     for (std::size_t from = 0; from < samples.size(); ++from) {
-      for (std::size_t to = from + 1; to < samples.size(); ++to) {
-        const qint64 wall = samples[to].wall - samples[from].wall;
-        if (wall < seconds * 1000) continue;
-        peak = std::max(peak, 1e-4 * (samples[to].cpu - samples[from].cpu) / wall);
-        break;
-      }
+      std::size_t to = from;
+      while (to + 1 < samples.size() && samples[to].wall - samples[from].wall < window) ++to;
+      peak = std::max(peak, 1e-4 * (samples[to].cpu - samples[from].cpu) / window);
     }
     return peak;
   }
@@ -235,10 +234,13 @@ class PanelFixture : public testing::Test {
   /// within the page's processor budget in every stretch of the budget's
   /// length since Open, but for what the test itself does and the guard's
   /// one look at the page and its stopping of it.
+  /// The most the game's process used in any stretch of the budget's length since Open.
+  double CpuPeakPercent() { return cpu ? cpu->PeakPercent(cPanelBudget().cpuSeconds) : 0; }
+
   void ExpectCpuWithinBudget() {
     ASSERT_TRUE(cpu);
     const cPanelBudget budget;
-    const double peak = cpu->PeakPercent(budget.cpuSeconds);
+    const double peak = CpuPeakPercent();
     std::printf("the game's process: at most %.0f%% of a core in %d s\n", peak, budget.cpuSeconds);
     EXPECT_LE(peak, budget.gameCpuPercent + kCpuSlackPercent)
         << "the game's process held " << peak << "% of a core";
