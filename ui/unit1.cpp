@@ -299,7 +299,9 @@ void TForm1::Button2Click() {
   if (Button1.isEnabled()) Button1.setFocus(Qt::OtherFocusReason);
 }
 
+// Only a game in progress reads the clock: a clock that fails while none runs opens no box.
 void TForm1::Timer1Timer() {
+  if (screen->game->State() != GameState::Playing) return;
   Handle([&] { screen->Tick(clock()); });
 }
 
