@@ -1,7 +1,9 @@
 // Whatever the page in the web panel does, the game plays on and nothing of the page gets out.
 // SPDX-License-Identifier: MIT
 #include <QClipboard>
+#include <QColorDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QWebEngineView>
@@ -456,6 +458,14 @@ const HostileCase kHostileCases[] = {
                << "asked for " << panel.WindowsAsked().join(' ').toStdString();
          },
      .act = ClickUntilItLands},
+    {.name = "PicksAColourInABlankFrameOnAClick",
+     .answers = Serve(ClickTarget(
+         "<iframe class=all id=frame style='border: 0'></iframe><script>"
+         "var inner = frame.contentDocument; inner.open(); inner.write('<style>* { margin: 0 }"
+         " input { display: block; width: 100vw; height: 100vh }</style><input type=color"
+         " onclick=\"parent.document.title = \\'clicked\\'\">'); inner.close();</script>")),
+     .underway = Titled("ready"),
+     .act = ClickUntilItLands},
     {.name = "ListsTwentyThousandOptionsOnAClick",
      .answers = Serve(ClickTarget(
          "<select class=all id=list onmousedown=\"document.title = 'clicked'\"></select><script>"
@@ -708,3 +718,18 @@ INSTANTIATE_TEST_SUITE_P(Pages, HostilePage, testing::ValuesIn(kHostileCases),
                          [](const testing::TestParamInfo<HostileCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// Whatever else the engine would show for the page as a window of the view's
+// own: kept off the screen and closed, and the game plays on meanwhile.
+TEST_F(PanelFixture, KeepsAnyWindowOfTheViewOffTheScreen) {
+  Open(QStringLiteral("about:blank"));
+  QPointer<QColorDialog> dialog = new QColorDialog(View());  // owned by the view, as the engine's
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  bool rejected = false;
+  QObject::connect(dialog, &QDialog::rejected, [&] { rejected = true; });
+  dialog->open();
+  EXPECT_TRUE(RunUntil([&] { return dialog.isNull(); }, kPageMilliseconds)) << "still open";
+  EXPECT_TRUE(rejected) << "closed without telling whoever opened it";
+  ExpectGamePlays();
+  ExpectNoWindowOfItsOwn();
+}
