@@ -431,6 +431,17 @@ const HostileCase kHostileCases[] = {
      .underway = Titled("ready"),
      .check = OpensOnTheDesktop("/popup.htm"),
      .act = ClickAndSeeItLand},
+    {.name = "OpensAWindowOfTwoHundredKilobytesOnAClick",
+     .answers = Serve(ClickTarget("<div class=all onclick=\"window.open('/popup.htm?' +"
+                                  " 'x'.repeat(200000)); document.title = 'clicked'\">more</div>")),
+     .underway = Titled("ready"),
+     .check =
+         [](PanelFixture& panel, const LocalServer& server) {
+           // Too long for a program's argument: the opener cannot start, and says nothing.
+           NoPopupAsked(panel, server);
+           QTest::qWait(1000);
+         },
+     .act = ClickUntilItLands},
     {.name = "OpensAWindowOfAnotherSchemeOnAClick",
      .answers = Serve(ClickTarget("<div class=all onclick=\"window.open('file:///etc/hostname');"
                                   " document.title = 'clicked'\">more</div>")),
