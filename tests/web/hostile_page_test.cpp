@@ -107,9 +107,11 @@ void ClickAndSeeItLand(PanelFixture& panel) {
 // that has only just been drawn.
 void ClickUntilTitled(PanelFixture& panel, const QString& title) {
   const QString before = panel.View()->title();
-  for (int click = 0; click < 5 && panel.View()->title() == before; ++click) {
+  const auto changed = [&] { return panel.View()->title() != before; };
+  bool seen = changed();
+  for (int click = 0; click < 5 && !seen; ++click) {
     panel.ClickPage();
-    (void)QTest::qWaitFor([&] { return panel.View()->title() != before; }, 1000);
+    seen = QTest::qWaitFor(changed, 1000);
   }
   EXPECT_EQ(panel.View()->title(), title) << "the click never landed";
 }
