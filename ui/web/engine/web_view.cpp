@@ -9,6 +9,7 @@
 #include <QWebEngineProfile>
 #include <type_traits>
 
+#include "off_the_disk.h"
 #include "panel_guard.h"
 #include "ui/web/web_module.h"
 #include "web_page.h"
@@ -32,6 +33,7 @@ TWebView::~TWebView() = default;
 
 void TWebView::MakePage() {
   profile = std::make_unique<QWebEngineProfile>();  // no storage name: off the record
+  KeepProfileOffTheDisk(*profile);
   page = std::make_unique<TWebPage>(profile.get());
   setPage(page.get());
 }
