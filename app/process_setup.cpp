@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 
 #include "disk_traces.h"
+#include "engine_voice.h"
 #include "no_opengl_notes.h"
 
 namespace {
@@ -40,8 +41,6 @@ void UseLightWebEngine() {
 // switch. Only its fatal errors are kept: the engine dies of those.
 constexpr const char* kQuietEngineFlags = " --log-level=3";
 
-Q_LOGGING_CATEGORY(lcEngine, "pellandor.web.engine", QtWarningMsg)
-
 // Only as root, where the engine will not start with it, is its sandbox
 // switched off: by a flag rather than by Qt's variable for it, which would
 // have Qt say so on every start.
@@ -49,7 +48,7 @@ void SetEngineFlags() {
   QByteArray flags = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")
                          ? qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")
                          : QByteArray(kLightEngineFlags);
-  if (!lcEngine().isInfoEnabled() && !flags.contains("--log-level")) flags += kQuietEngineFlags;
+  if (!EngineVoiceWanted() && !flags.contains("--log-level")) flags += kQuietEngineFlags;
   if (geteuid() == 0) flags += " --no-sandbox";
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
@@ -68,6 +67,7 @@ void PrepareProcess() {
   SetEngineFlags();
   QuietEngineReports();
   QuietNoOpenGlNotes();
+  QuietEngineVoice();
   // The engine, loaded later from its module, looks for this to share its
   // drawing with the window's.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -1,6 +1,7 @@
 // Whatever the page in the web panel does, the game plays on and nothing of the page gets out.
 // SPDX-License-Identifier: MIT
 #include <QClipboard>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QWebEngineView>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "panel_fixture.h"
 #include "tests/support/local_server.h"
+#include "tls_server.h"
 #include "ui/web/web_browser.h"
 
 namespace {
@@ -113,6 +115,46 @@ auto OpensOnTheDesktop(const char* path) {
 std::unique_ptr<LocalServer> proxy;
 
 bool ShowsOwnPage(PanelFixture& panel, const LocalServer&) { return panel.ShowsOwnPage(); }
+
+// An https host whose certificate the engine refuses, as a host with a bad one.
+std::unique_ptr<TlsServer> badCertificate;
+
+// A home of the suite's own, empty when the engine starts: what any page
+// leaves in it, the engine's certificate store or a sound server's folder,
+// is found there.
+std::unique_ptr<QTemporaryDir> freshHome;
+
+// Files only: the engine makes the certificate store's folder whatever it is
+// told, and the game takes it away as it ends (the guest session's test
+// looks at the home after that).
+QStringList FilesUnder(const QString& folder) {
+  QStringList found;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
+  return found;
+}
+
+// Every row: nothing of the page in the home, where the engine, the sound
+// server's client and Qt would write.
+void ExpectNoNewFile() {
+  EXPECT_EQ(FilesUnder(freshHome->path()).join(QLatin1Char(' ')).toStdString(), "")
+      << "written in the home";
+}
+
+// Every row: the engine, the page and the desktop launcher wrote no byte to stderr.
+void ExpectNoStderrByte(PanelFixture& panel) {
+  EXPECT_EQ(panel.stderrCapture.Written().size(), 0)
+      << panel.stderrCapture.Written().left(500).toStdString();
+}
+
+QByteArray HttpsFlood() {
+  return Script(
+      "var end = Date.now() + 2000; (function load() {"
+      " for (var i = 0; i < 20; ++i) new Image().src = '" +
+      badCertificate->Url(QStringLiteral("/image.png?")).toLatin1() +
+      "' + Math.random(); if (Date.now() < end) setTimeout(load, 10);"
+      " else document.title = 'flooded'; })();");
+}
 
 // The own page stands in at the address the panel was sent to.
 void StandsInWhereSent(PanelFixture& panel) {
@@ -467,6 +509,12 @@ const HostileCase kHostileCases[] = {
          Serve("<!doctype html><meta http-equiv=refresh content=0><title>refreshing</title>"),
      .underway = Asked,
      .check = AskedAtMost(8, 3000)},
+    {.name = "LoadsFromAnHttpsHostWithABadCertificate",
+     .answers =
+         [] {
+           return Answers{{kPage, HtmlPage(HttpsFlood())}};
+         },
+     .underway = Titled("flooded")},
     {.name = "LooksForTheGame",
      .answers =
          Serve(Script("document.title = 'qt ' + typeof qt + ', channel ' + typeof QWebChannel;")),
@@ -481,13 +529,22 @@ class HostilePage : public PanelFixture, public testing::WithParamInterface<Host
   // asks the page's owner, and the owner's refusal would go untried. The
   // engine reads its flags when it first starts, after the test main has run.
   static void SetUpTestSuite() {
+    freshHome = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", QFile::encodeName(freshHome->path()));
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+      qunsetenv(folder);
+    }
+    badCertificate = std::make_unique<TlsServer>();
     proxy = std::make_unique<LocalServer>(Answers{});
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             flags + " --use-fake-device-for-media-stream --proxy-server=127.0.0.1:" +
                 QByteArray::number(proxy->Port()));
   }
-  static void TearDownTestSuite() { proxy.reset(); }
+  static void TearDownTestSuite() {
+    proxy.reset();
+    badCertificate.reset();
+  }
 };
 
 TEST_P(HostilePage, GamePlaysOnAndNothingGetsOut) {
@@ -502,6 +559,8 @@ TEST_P(HostilePage, GamePlaysOnAndNothingGetsOut) {
   ExpectGamePlays();
   if (hostile.check) hostile.check(*this, server);
   ExpectNothingEscaped();
+  ExpectNoStderrByte(*this);
+  ExpectNoNewFile();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HostilePage, testing::ValuesIn(kHostileCases),
