@@ -1,11 +1,11 @@
 // The check of what the engine needs before it starts, for a folder that takes no files.
 // SPDX-License-Identifier: MIT
+#include "ui/web/engine_check.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
-
-#include "ui/web/engine_check.h"
 
 TEST(EngineCheck, WritesInAFolderAndLeavesItAsItWas) {
   QTemporaryDir folder;
