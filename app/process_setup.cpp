@@ -53,6 +53,13 @@ void SetEngineFlags() {
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 
+// A screen reader reads the panel's page only if the engine builds its accessibility tree,
+// which Qt's engine does on Linux only when this variable is set when it starts. Set, it
+// still costs nothing until an assistive technology switches the accessibility bus on:
+// the engine builds the tree when Qt's accessibility becomes active, before the panel
+// starts or at any time after.
+void LetReadersReadPages() { SetUnlessSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1"); }
+
 // A normal start says nothing: the engine's report of its own set-up is for
 // whoever asks for it. Rules the user sets in QT_LOGGING_RULES still win.
 void QuietEngineReports() {
@@ -65,6 +72,7 @@ void PrepareProcess() {
   PreventDiskTraces();
   UseLightWebEngine();
   SetEngineFlags();
+  LetReadersReadPages();
   QuietEngineReports();
   QuietNoOpenGlNotes();
   QuietEngineVoice();

@@ -1,16 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Run by CPack after the staged install, before the .deb is made: adds the libraries the
-# program and the web panel's module link, as dpkg-shlibdeps names them, to the
-# package's Depends. CPack's own SHLIBDEPS would do the same but also call ldconfig from
-# the maintainer scripts for every library under /usr/lib, the game's private module too.
-file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")
-set(elf_files)
-foreach(file IN LISTS staged)
-  file(READ "${file}" magic LIMIT 4 HEX)
-  if(magic STREQUAL "7f454c46")
-    list(APPEND elf_files "${file}")
-  endif()
-endforeach()
+# Run by CPack after the staged install and DebianStrip.cmake, before the .deb is made:
+# adds the libraries the program and the web panel's module (staged_elf_files) link, as
+# dpkg-shlibdeps names them, to the package's Depends. CPack's own SHLIBDEPS would do the
+# same but also call ldconfig from the maintainer scripts for every library under
+# /usr/lib, the game's private module too.
+set(elf_files ${staged_elf_files})
 
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NOT DPKG_SHLIBDEPS)

@@ -13,5 +13,5 @@ constexpr int kCellPixels = 60;
 /// out gives a negative column or row, which no farm contains.
 constexpr cGridCell CellAt(int x, int y) { return {x / kCellPixels, y / kCellPixels}; }
 
-/// The pixel at the middle of column or row `index`, where the keyboard lays a tile.
+/// The pixel at the middle of column or row `index`.
 constexpr int CellCentre(int index) { return index * kCellPixels + kCellPixels / 2; }

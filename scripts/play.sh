@@ -10,8 +10,20 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 build="$root/build"
 
+# The game is a window: without a display to show it on, the download and the build
+# would be for nothing.
+if ! display_answers > /dev/null; then
+  {
+    echo "The game opens a window, and no display answers here" \
+      "(DISPLAY=${DISPLAY-}, WAYLAND_DISPLAY=${WAYLAND_DISPLAY-})."
+    echo "Run scripts/play.sh in a desktop session, or with DISPLAY or WAYLAND_DISPLAY naming a running one."
+    echo "The tests need no display (they start their own): scripts/test.sh"
+  } >&2
+  exit 1
+fi
+
 mapfile -t packages < <(package_list "$root/scripts/packages-play.txt")
-install_packages --lean "${packages[@]}"
+install_packages --for "build and start the game" "${packages[@]}"
 
 # A build folder the test command has set up already is only brought up to date.
 if [ ! -f "$build/build.ninja" ]; then

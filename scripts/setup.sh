@@ -25,7 +25,7 @@ else
 fi
 
 mapfile -t packages < <(package_list "$root/scripts/packages-play.txt" "$root/scripts/packages-test.txt")
-install_packages "${packages[@]}"
+install_packages --for "build the game, its tests and its benchmarks" "${packages[@]}"
 
 mkdir -p "$build"
 cmake -S "$root" --preset "$preset" -B "$build" "$@" > "$build/configure.log" 2>&1 ||

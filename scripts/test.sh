@@ -11,7 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 
 mapfile -t packages < <(package_list "$root/scripts/packages-play.txt" "$root/scripts/packages-test.txt")
-install_packages "${packages[@]}"
+install_packages --for "build the game and run its tests" "${packages[@]}"
 "$root/scripts/check_habits.sh"
 
 "$root/scripts/setup.sh"

@@ -6,12 +6,13 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "accessible_text.h"
 #include "farm_accessible.h"
-#include "unit1.h"
+#include "form_view.h"
 
 namespace {
 
@@ -63,14 +64,105 @@ class TShownWindows : public QAccessibleApplication {
   }
 };
 
+/// A container whose children a reader meets, less the caption labels: the
+/// number above each caption says the caption's words with the number, so a
+/// reader hears each label once.
+class TWithoutCaptions : public QAccessibleWidget {
+ public:
+  TWithoutCaptions(QWidget* widget, QAccessible::Role role, std::vector<const QWidget*> captions)
+      : QAccessibleWidget(widget, role), captions(std::move(captions)) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> children = Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const std::vector<QWidget*> children = Children();
+    const auto found =
+        child ? std::find(children.begin(), children.end(), child->object()) : children.end();
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+  }
+
+ private:
+  std::vector<const QWidget*> captions;
+
+  // The child widgets as Qt's own containers list them: all but windows of their own.
+  std::vector<QWidget*> Children() const {
+    std::vector<QWidget*> children;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (!child || child->isWindow()) continue;
+      if (std::find(captions.begin(), captions.end(), child) != captions.end()) continue;
+      children.push_back(child);
+    }
+    return children;
+  }
+};
+
+/// The screen reader's side of one window: what each of its changes says.
+class TFormReader : public QObject {
+ public:
+  explicit TFormReader(const cFormView& view) : QObject(&view.window), view(view) {
+    cFormNews& news = this->view.news;
+    news.farmFocused = [this] { FarmFocused(); };
+    news.cursorMoved = [this] {
+      if (!movingCursor) Tell({});
+    };
+    news.tileLaid = [this](cGridCell cell, bool byKey) { TileLaid(cell, byKey); };
+    news.tilesAsked = [this] { Tell(DescribeTilesToLay(this->view.Game())); };
+    news.farmReplaced = [this] {
+      if (TFarmAccessible* farm = Farm(false)) farm->ForgetCells();
+    };
+  }
+
+  const cFormView view;
+
+ private:
+  QString pending;  // news waiting for the farm to take the focus
+  bool movingCursor = false;
+
+  // Only a reader that has asked for the farm has a farm object to tell.
+  TFarmAccessible* Farm(bool focused = true) const {
+    if (!QAccessible::isActive() || (focused && !view.farm.hasFocus())) return nullptr;
+    return dynamic_cast<TFarmAccessible*>(QAccessible::queryAccessibleInterface(&view.farm));
+  }
+
+  void Tell(const QString& news) {
+    if (TFarmAccessible* farm = Farm()) farm->FocusCursorCell(news);
+  }
+
+  // The reader hears the farm itself first, then its cell with the tiles to lay.
+  void FarmFocused() {
+    const QString news = pending.isEmpty() ? DescribeTilesToLay(view.Game()) : pending;
+    pending.clear();
+    Tell(news);
+  }
+
+  // A tile laid by the mouse is told as one laid by a key: the cursor and the
+  // focus come to its cell, so the next key plays on from there.
+  void TileLaid(cGridCell cell, bool byKey) {
+    if (!QAccessible::isActive()) return;
+    const QString news = DescribePlacement(view.Game(), cell.column, cell.row);
+    if (byKey) return Tell(news);
+    movingCursor = true;
+    view.farm.SetCursor(cell);
+    movingCursor = false;
+    if (view.farm.hasFocus()) return Tell(news);
+    pending = news;
+    view.farm.setFocus(Qt::MouseFocusReason);
+  }
+};
+
 // The number labels are spoken with what they count.
-QAccessibleInterface* NumberLabel(TForm1& form, QObject* object) {
+QAccessibleInterface* NumberLabel(const cFormView& view, QObject* object) {
   const struct {
     QLabel* label;
     QString spoken;
-  } numbers[] = {{&form.LblTimeUsed, QStringLiteral("剩余时间：%1 秒")},
-                 {&form.LblScore, QStringLiteral("得分：%1")},
-                 {&form.LblSize, QStringLiteral("农地大小：%1")}};
+  } numbers[] = {{&view.timeLeft, QStringLiteral("剩余时间：%1 秒")},
+                 {&view.score, QStringLiteral("得分：%1")},
+                 {&view.size, QStringLiteral("农地大小：%1")}};
   for (const auto& [label, spoken] : numbers) {
     if (object == label) {
       return new TSpokenWidget(label, QAccessible::StaticText,
@@ -83,60 +175,42 @@ QAccessibleInterface* NumberLabel(TForm1& form, QObject* object) {
 // The windows the factory serves. It is asked about every object a reader meets, the
 // web engine's items among them, so it only compares addresses: calling into an
 // object of a library it does not know is not its business.
-std::vector<QPointer<TForm1>>& Forms() {
-  static std::vector<QPointer<TForm1>> forms;
-  return forms;
+std::vector<QPointer<TFormReader>>& Readers() {
+  static std::vector<QPointer<TFormReader>> readers;
+  return readers;
 }
 
-QAccessibleInterface* ObjectOf(TForm1& form, QObject* object) {
-  if (object == &form) return new QAccessibleWidget(&form, QAccessible::Window);
-  if (object == &form.ImgFarm) return new TFarmAccessible(form);
-  if (object == &form.ImgSeq) {
-    return new TSpokenWidget(
-        &form.ImgSeq, QAccessible::Graphic, [&form] { return form.ImgSeq.accessibleName(); },
-        [&form] { return DescribeTiles(*form.screen->game); });
+QAccessibleInterface* ObjectOf(const cFormView& view, QObject* object) {
+  if (object == &view.window) {
+    return new TWithoutCaptions(&view.window, QAccessible::Window, view.captions);
   }
-  return NumberLabel(form, object);
+  for (QWidget* box : view.boxes) {
+    if (object == box) return new TWithoutCaptions(box, QAccessible::Grouping, view.captions);
+  }
+  if (object == &view.farm) return new TFarmAccessible(view);
+  if (object == &view.preview) {
+    QWidget* preview = &view.preview;
+    return new TSpokenWidget(
+        preview, QAccessible::Graphic, [preview] { return preview->accessibleName(); },
+        [&view] { return DescribeTiles(view.Game()); });
+  }
+  return NumberLabel(view, object);
 }
 
 QAccessibleInterface* GameObjects(const QString&, QObject* object) {
   if (object == qApp) return new TShownWindows;
-  for (const QPointer<TForm1>& form : Forms()) {
-    if (!form) continue;
-    if (QAccessibleInterface* face = ObjectOf(*form, object)) return face;
+  for (const QPointer<TFormReader>& reader : Readers()) {
+    if (!reader) continue;
+    if (QAccessibleInterface* face = ObjectOf(reader->view, object)) return face;
   }
   return nullptr;
 }
 
-// Only a reader that has asked for the farm has a farm object to tell.
-TFarmAccessible* Farm(TForm1& form) {
-  if (!QAccessible::isActive() || !form.ImgFarm.hasFocus()) return nullptr;
-  return dynamic_cast<TFarmAccessible*>(QAccessible::queryAccessibleInterface(&form.ImgFarm));
-}
-
 }  // namespace
 
-void InstallAccessibility(TForm1& form) {
+void InstallAccessibility(const cFormView& view) {
   static const bool installed = (QAccessible::installFactory(GameObjects), true);
   (void)installed;
-  std::erase_if(Forms(), [](const QPointer<TForm1>& gone) { return gone.isNull(); });
-  Forms().emplace_back(&form);
-}
-
-void AnnounceFarmCursor(TForm1& form) {
-  if (TFarmAccessible* farm = Farm(form)) farm->FocusCursorCell();
-}
-
-// A tile laid by the mouse elsewhere than the cursor is not told as news of the cursor's cell.
-void AnnounceTileLaid(TForm1& form, QPoint cell) {
-  if (cell != form.ImgFarm.Cursor()) return;
-  if (TFarmAccessible* farm = Farm(form)) {
-    farm->FocusCursorCell(DescribePlacement(*form.screen->game, cell.x(), cell.y()));
-  }
-}
-
-void ForgetFarmCells(TForm1& form) {
-  if (!QAccessible::isActive()) return;
-  auto* farm = dynamic_cast<TFarmAccessible*>(QAccessible::queryAccessibleInterface(&form.ImgFarm));
-  if (farm) farm->ForgetCells();
+  std::erase_if(Readers(), [](const QPointer<TFormReader>& gone) { return gone.isNull(); });
+  Readers().emplace_back(new TFormReader(view));
 }

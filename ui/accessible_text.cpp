@@ -62,6 +62,7 @@ QString DescribePlacement(const cGame& game, int column, int row) {
   if (game.State() == GameState::Playing) {
     text += QStringLiteral("；下一块开口朝") + TileText(game.seq[game.seqIndex]);
   }
+  if (game.State() == GameState::Finished) text += QStringLiteral("。") + DescribeEndOnFarm(game);
   return text;
 }
 
@@ -69,4 +70,12 @@ QString DescribeEnd(const cGame& game) {
   return QStringLiteral("水渠已经铺完，农地共灌溉 %1 格，得分：%2")
       .arg(game.farm->CountWatered())
       .arg(game.lblScore);
+}
+
+QString DescribeEndOnFarm(const cGame& game) {
+  return DescribeEnd(game) + QStringLiteral("。按 Shift+Tab 到重设农地，再按空格重设农地");
+}
+
+QString DescribeTilesToLay(const cGame& game) {
+  return game.State() == GameState::Finished ? DescribeEndOnFarm(game) : DescribeTiles(game);
 }

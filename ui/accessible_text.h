@@ -17,8 +17,16 @@ QString DescribeCell(const cFarm& farm, int column, int row);
 QString DescribeTiles(const cGame& game);
 
 /// What a placement did, for the cell under the cursor: the tile laid, how many
-/// cells the water reaches now, and the tile that comes next.
+/// cells the water reaches now, and the tile that comes next, or after the
+/// last tile the end of the game (DescribeEndOnFarm).
 QString DescribePlacement(const cGame& game, int column, int row);
 
 /// The end of a game: the score and how many cells the water reached.
 QString DescribeEnd(const cGame& game);
+
+/// The end as the farm tells it, with how to go on from there: Shift+Tab to 重设农地, Space.
+QString DescribeEndOnFarm(const cGame& game);
+
+/// What the farm says when it takes the focus or T is pressed: the tiles to
+/// lay while a game runs, the end once it is over.
+QString DescribeTilesToLay(const cGame& game);

@@ -6,7 +6,8 @@
 #include <exception>
 
 /// An error icon, one OK button, the message, and the application's name as the title.
-/// While one box is open, further failures are not stacked on top of it.
+/// One box at a time: a failure that comes while a box is open is written to
+/// stderr as one line, "pellandor: not shown, an error box is already open: MESSAGE".
 void ShowErrorBox(const QString& message);
 
 /// The message the box shows for an exception: its text, or nothing when it

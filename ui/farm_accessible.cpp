@@ -1,18 +1,19 @@
-// The farm as a screen reader sees it: a table of cells that the cursor moves through.
+// The farm as a screen reader sees it: a grid of cells that the cursor moves through.
 // SPDX-License-Identifier: MIT
 #include "farm_accessible.h"
 
 #include "accessible_text.h"
 #include "paint/cell_pixels.h"
-#include "unit1.h"
 
 namespace {
 
 /// One cell of the farm, at `index` = row × N + column; what it says is read
-/// from the game whenever the reader asks.
+/// from the game whenever the reader asks. Its column and row are also there to
+/// be asked for as a table cell's, though the farm is no table.
 class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  TCellAccessible(TFarmAccessible& farm, int index) : farm(farm), index(index) {}
+  TCellAccessible(TFarmAccessible& farm, int index, int twin)
+      : farm(farm), index(index), twin(twin) {}
 
   bool isValid() const override { return index < farm.Size() * farm.Size(); }
   QObject* object() const override { return nullptr; }
@@ -33,22 +34,28 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
   QString text(QAccessible::Text what) const override {
     if (!isValid()) return {};
     if (what == QAccessible::Name) {
-      return DescribeCell(*farm.form.screen->game->farm, columnIndex(), rowIndex());
+      return DescribeCell(*farm.view.Game().farm, columnIndex(), rowIndex());
     }
-    if (what == QAccessible::Description) return farm.NewsFor(index);
+    if (what == QAccessible::Description) return farm.NewsFor(index, twin);
     return {};
   }
 
+  // A reader takes two objects of the same role, name and place for one and the
+  // same, and would not speak the second: the second object of a cell is its face
+  // within the one-pixel outline.
   QRect rect() const override {
     const QRect cell(columnIndex() * kCellPixels, rowIndex() * kCellPixels, kCellPixels,
                      kCellPixels);
-    return cell.translated(farm.form.ImgFarm.mapToGlobal(QPoint(0, 0)));
+    const int inset = twin;
+    return cell.adjusted(inset, inset, -inset, -inset)
+        .translated(farm.view.farm.mapToGlobal(QPoint(0, 0)));
   }
 
   QAccessible::State state() const override {
     QAccessible::State state;
     state.focusable = true;
-    state.focused = farm.form.ImgFarm.hasFocus() && index == farm.CursorIndex();
+    state.focused =
+        farm.view.farm.hasFocus() && index == farm.CursorIndex() && farm.IsCurrent(index, twin);
     state.invisible = !isValid();
     return state;
   }
@@ -65,59 +72,60 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
  private:
   TFarmAccessible& farm;
   const int index;
+  const int twin;  // which of the cell's two objects this is
 };
 
 }  // namespace
 
-TFarmAccessible::TFarmAccessible(TForm1& form)
-    : QAccessibleWidget(&form.ImgFarm, QAccessible::Table), form(form) {}
+TFarmAccessible::TFarmAccessible(const cFormView& view)
+    : QAccessibleWidget(&view.farm, QAccessible::Grouping), view(view) {}
 
-// The cells belong to Qt's cache once registered; like Qt's own tables, the table lets them go.
-TFarmAccessible::~TFarmAccessible() {
-  for (const auto& [index, id] : cells) QAccessible::deleteAccessibleInterface(id);
-}
+// The cells belong to Qt's cache once registered; like Qt's own tables, the farm lets them go.
+TFarmAccessible::~TFarmAccessible() { ForgetCells(); }
 
-int TFarmAccessible::Size() const { return form.screen->game->farm->size; }
+int TFarmAccessible::Size() const { return view.Game().farm->size; }
 
 int TFarmAccessible::CursorIndex() const {
-  const QPoint cursor = form.ImgFarm.Cursor();
-  return cursor.y() * Size() + cursor.x();
+  const cGridCell cursor = view.farm.CursorCell();
+  return cursor.row * Size() + cursor.column;
 }
 
-// A cell that just took a tile is made anew, so the reader meets a new object and
-// speaks it, even though the cursor did not move.
+bool TFarmAccessible::IsCurrent(int index, int twin) const {
+  const auto found = cells.find(index);
+  return found != cells.end() && found->second.current == twin;
+}
+
+QString TFarmAccessible::NewsFor(int index, int twin) const {
+  return index == newsCell && IsCurrent(index, twin) ? news : QString();
+}
+
 void TFarmAccessible::FocusCursorCell(const QString& placement) {
   const int index = CursorIndex();
   news = placement;
   newsCell = placement.isEmpty() ? -1 : index;
-  if (!placement.isEmpty()) ForgetCell(index);
-  QAccessibleEvent event(&form.ImgFarm, QAccessible::Focus);
+  if (!placement.isEmpty()) {
+    cTwins& twins = cells[index];
+    twins.current = 1 - twins.current;
+  }
+  QAccessibleEvent event(&view.farm, QAccessible::Focus);
   event.setChild(index);
   QAccessible::updateAccessibility(&event);
 }
 
 void TFarmAccessible::ForgetCells() {
-  for (const auto& [index, id] : cells) QAccessible::deleteAccessibleInterface(id);
+  for (const auto& [index, twins] : cells) {
+    for (QAccessible::Id id : twins.ids) {
+      if (id) QAccessible::deleteAccessibleInterface(id);
+    }
+  }
   cells.clear();
   news.clear();
   newsCell = -1;
 }
 
-void TFarmAccessible::ForgetCell(int index) {
-  if (const auto found = cells.find(index); found != cells.end()) {
-    QAccessible::deleteAccessibleInterface(found->second);
-    cells.erase(found);
-  }
-}
-
-void* TFarmAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
-}
-
 // The farm's name says what it is; its description the tile that the next Space lays.
 QString TFarmAccessible::text(QAccessible::Text what) const {
-  if (what == QAccessible::Description) return DescribeTiles(*form.screen->game);
+  if (what == QAccessible::Description) return DescribeTiles(view.Game());
   return QAccessibleWidget::text(what);
 }
 
@@ -125,40 +133,31 @@ int TFarmAccessible::childCount() const { return Size() * Size(); }
 
 QAccessibleInterface* TFarmAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
-  auto found = cells.find(index);
-  if (found == cells.end()) {
-    auto* cell = new TCellAccessible(const_cast<TFarmAccessible&>(*this), index);
-    found = cells.emplace(index, QAccessible::registerAccessibleInterface(cell)).first;
+  cTwins& twins = cells[index];
+  QAccessible::Id& id = twins.ids[twins.current];
+  if (!id) {
+    auto* cell = new TCellAccessible(const_cast<TFarmAccessible&>(*this), index, twins.current);
+    id = QAccessible::registerAccessibleInterface(cell);
   }
-  return QAccessible::accessibleInterface(found->second);
+  return QAccessible::accessibleInterface(id);
 }
 
+// Either object of a cell stands at the cell's index.
 int TFarmAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  for (const auto& [index, id] : cells) {
-    if (QAccessible::accessibleInterface(id) == child) return index;
+  for (const auto& [index, twins] : cells) {
+    for (QAccessible::Id id : twins.ids) {
+      if (id && QAccessible::accessibleInterface(id) == child) return index;
+    }
   }
   return -1;
 }
 
 QAccessibleInterface* TFarmAccessible::childAt(int x, int y) const {
-  const QPoint at = form.ImgFarm.mapFromGlobal(QPoint(x, y));
+  const QPoint at = view.farm.mapFromGlobal(QPoint(x, y));
   if (at.x() < 0 || at.y() < 0) return nullptr;
   const cGridCell cell = CellAt(at.x(), at.y());
   if (cell.column >= Size() || cell.row >= Size()) return nullptr;
-  return cellAt(cell.row, cell.column);
+  return child(cell.row * Size() + cell.column);
 }
 
 QAccessibleInterface* TFarmAccessible::focusChild() const { return child(CursorIndex()); }
-
-QAccessibleInterface* TFarmAccessible::cellAt(int row, int column) const {
-  if (row < 0 || column < 0 || row >= Size() || column >= Size()) return nullptr;
-  return child(row * Size() + column);
-}
-
-QString TFarmAccessible::columnDescription(int column) const {
-  return QStringLiteral("第%1列").arg(column + 1);
-}
-
-QString TFarmAccessible::rowDescription(int row) const {
-  return QStringLiteral("第%1行").arg(row + 1);
-}

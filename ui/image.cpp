@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "canvas_image.h"
 #include "paint/cell_pixels.h"
@@ -19,6 +20,28 @@ namespace {
 constexpr int kCursorInset = 2;
 constexpr int kCursorThickness = 3;
 const QColor kCursorColor(255, 215, 0);
+
+bool Same(cGridCell a, cGridCell b) { return a.column == b.column && a.row == b.row; }
+
+// The keys the farm answers to; every other key goes on to the window.
+std::optional<FarmKey> FarmKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return FarmKey::Left;
+    case Qt::Key_Right:
+      return FarmKey::Right;
+    case Qt::Key_Up:
+      return FarmKey::Up;
+    case Qt::Key_Down:
+      return FarmKey::Down;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return FarmKey::Lay;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -40,13 +63,13 @@ void TImage::paintEvent(QPaintEvent*) {
   QImage image = ImageOf(canvas);
   image.setDevicePixelRatio(canvas.Ratio());
   painter.drawImage(QPointF(0, 0), image);
-  if (hasFocus() && cursorShown && cursorCells > 0) PaintCursor(painter, ratio);
+  if (hasFocus() && cursor.shown && cursor.size > 0) PaintCursor(painter, ratio);
 }
 
 // Drawn in device pixels with the same edge rule as the board, so it is as crisp.
 void TImage::PaintCursor(QPainter& painter, double ratio) const {
-  const int left = cursor.x() * kCellPixels + kCursorInset;
-  const int top = cursor.y() * kCellPixels + kCursorInset;
+  const int left = cursor.cell.column * kCellPixels + kCursorInset;
+  const int top = cursor.cell.row * kCellPixels + kCursorInset;
   const int right = left + kCellPixels - 1 - 2 * kCursorInset;
   const int bottom = top + kCellPixels - 1 - 2 * kCursorInset;
   auto edge = [ratio](int e) { return DeviceEdge(e, ratio); };
@@ -68,55 +91,57 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-void TImage::SetCursorCells(int count) {
-  cursorCells = std::max(count, 0);
-  SetCursor(cursor);
-}
-
-void TImage::SetCursor(QPoint cell) {
-  const int last = std::max(cursorCells - 1, 0);
-  const QPoint inside(std::clamp(cell.x(), 0, last), std::clamp(cell.y(), 0, last));
-  if (inside == cursor) return;
-  cursor = inside;
+void TImage::CursorChanged(cGridCell before, bool wasShown) {
+  if (wasShown != cursor.shown) update();
+  if (Same(before, cursor.cell)) return;
   update();
   if (OnCursorMove) OnCursorMove();
 }
 
+void TImage::SetCursorCells(int count) {
+  const cGridCell before = cursor.cell;
+  cursor.Fit(count);
+  CursorChanged(before, cursor.shown);
+}
+
+void TImage::SetCursor(cGridCell cell) {
+  const cGridCell before = cursor.cell;
+  cursor.MoveTo(cell);
+  CursorChanged(before, cursor.shown);
+}
+
+void TImage::HomeCursor(const cFarm& farm) {
+  const cGridCell before = cursor.cell;
+  cursor.Home(farm);
+  CursorChanged(before, cursor.shown);
+}
+
 void TImage::HideCursorUntilKey() {
-  cursorShown = false;
+  cursor.shown = false;
   update();
 }
 
 void TImage::focusInEvent(QFocusEvent* event) {
   if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-    cursorShown = true;
+    cursor.shown = true;
   }
   QWidget::focusInEvent(event);
 }
 
 void TImage::keyPressEvent(QKeyEvent* event) {
-  if (cursorCells == 0) return QWidget::keyPressEvent(event);
-  if (!cursorShown) {
-    cursorShown = true;
-    update();
+  if (cursor.size == 0) return QWidget::keyPressEvent(event);
+  const cGridCell before = cursor.cell;
+  const bool wasShown = cursor.shown;
+  const std::optional<FarmKey> key = FarmKeyOf(event->key());
+  if (!key) {
+    cursor.shown = true;  // any key brings a hidden cursor back
+    CursorChanged(before, wasShown);
+    if (event->key() == Qt::Key_T && event->modifiers() == Qt::NoModifier && OnTilesAsked) {
+      return OnTilesAsked();
+    }
+    return QWidget::keyPressEvent(event);
   }
-  switch (event->key()) {
-    case Qt::Key_Left:
-      return SetCursor(cursor + QPoint(-1, 0));
-    case Qt::Key_Right:
-      return SetCursor(cursor + QPoint(1, 0));
-    case Qt::Key_Up:
-      return SetCursor(cursor + QPoint(0, -1));
-    case Qt::Key_Down:
-      return SetCursor(cursor + QPoint(0, 1));
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (OnMouseUp) {
-        OnMouseUp(CellCentre(cursor.x()), CellCentre(cursor.y()));
-      }
-      return;
-    default:
-      return QWidget::keyPressEvent(event);
-  }
+  const std::optional<cGridCell> lay = cursor.Press(*key);
+  CursorChanged(before, wasShown);
+  if (lay && OnLay) OnLay(*lay);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "paint/canvas.h"
+#include "paint/keyboard_cursor.h"
 
 /// Shows a canvas at its own size, unscaled and unsmoothed, and reports mouse
 /// releases in the canvas's coordinates. After a press on the image Qt keeps
@@ -14,28 +15,33 @@
 /// The canvas is painted for the screen's device pixels (cCanvas's ratio);
 /// sizes and coordinates stay the painting's own.
 ///
-/// With keyboard focus it shows a cursor on one cell of the farm: the arrow
-/// keys move it, Space or Enter reports a release at the cell's centre. A
-/// cursor hidden for a mouse player's sake (HideCursorUntilKey) shows again at
-/// the first key or the next Tab to the image.
+/// With keyboard focus it shows the keyboard's cursor (cCursor) on one cell of
+/// the farm: the arrows move it, Space or Enter lay on its cell, T asks for the
+/// tiles to lay. The image only maps the keys; the cursor holds the rules.
 class TImage : public QWidget {
  public:
   TImage(const cCanvas& canvas, QWidget* parent);
 
   /// Called with the release point for any button and any modifier.
   std::function<void(int x, int y)> OnMouseUp;
+  /// Called with the cursor's cell when Space or Enter lays a tile there.
+  std::function<void(cGridCell cell)> OnLay;
   /// Called before a paint when the screen's ratio is not the canvas's: the
   /// owner paints the canvas again for it.
   std::function<void(double ratio)> OnRatioChange;
   /// Called whenever the cursor moves to another cell.
   std::function<void()> OnCursorMove;
+  /// Called when T asks for the tiles to lay.
+  std::function<void()> OnTilesAsked;
 
-  /// The cursor may visit columns and rows 0 … count − 1 and is brought back
-  /// inside when it lies beyond them; with 0 there is no cursor.
+  /// The cursor stays on a farm of `count` cells a side; with 0 there is no cursor.
   void SetCursorCells(int count);
   /// Column and row of the cell under the cursor.
-  QPoint Cursor() const { return cursor; }
-  void SetCursor(QPoint cell);
+  QPoint Cursor() const { return {cursor.cell.column, cursor.cell.row}; }
+  cGridCell CursorCell() const { return cursor.cell; }
+  void SetCursor(cGridCell cell);
+  /// Just below the source of `farm`, where play begins.
+  void HomeCursor(const cFarm& farm);
   /// Keeps the cursor out of sight until a key is pressed on the image or Tab brings it back.
   void HideCursorUntilKey();
 
@@ -48,9 +54,9 @@ class TImage : public QWidget {
  private:
   const cCanvas& canvas;
   double askedRatio = 0;  // the last screen ratio the canvas was asked to repaint for
-  QPoint cursor;
-  int cursorCells = 0;
-  bool cursorShown = true;
+  cCursor cursor;
 
   void PaintCursor(QPainter& painter, double ratio) const;
+  /// Repaints and tells of a move when the cursor's cell differs from `before`.
+  void CursorChanged(cGridCell before, bool wasShown);
 };

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "unit1.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "group_box_frame.h"
 #include "icons.h"
 #include "paint/cell_pixels.h"
+#include "watchers.h"
 
 namespace {
 
@@ -171,8 +171,14 @@ TForm1::TForm1(std::function<std::int64_t()> clock)
   Timer1.start();
 }
 
+cFormView TForm1::View() {
+  return {*this,        *screen,  ImgFarm, ImgSeq,
+          LblTimeUsed,  LblScore, LblSize, {&Label2, &Label3, &Label4},
+          {&GroupBox1}, news};
+}
+
 void TForm1::BuildControls() {
-  InstallAccessibility(*this);
+  InstallAccessibility(View());
   setWindowTitle(QStringLiteral("Pellandor"));
   setWindowIcon(FirstWindowIcon());
   setFont(SansFont(11));
@@ -194,15 +200,13 @@ void TForm1::BuildControls() {
   TrackBar1.setSingleStep(1);
   TrackBar1.setPageStep(1);
   TrackBar1.setFocusPolicy(Qt::StrongFocus);  // a wheel never gives it the focus
-  TrackBar1.installEventFilter(this);
-  Button1.installEventFilter(this);  // tells a Start by key from one by the mouse
+  new TWheelGuard(TrackBar1);
   Timer1.setInterval(kTimerMilliseconds);
   Timer1.setObjectName(QStringLiteral("Timer1"));
 
   // The farm is reached by Tab alone, so a click on it never shows the keyboard's cursor.
   ImgFarm.setFocusPolicy(Qt::TabFocus);
-  ImgFarm.SetCursorCells(screen->game->farm->size);
-  ImgFarm.SetCursor(QPoint(screen->game->farm->SourceColumn(), 1));  // where play begins
+  ImgFarm.HomeCursor(*screen->game->farm);
   // Qt 6.4 will not move the widget that opens the window's focus chain (the farm, made
   // first) after one inside the group box, but it does after Start, and on from there.
   setTabOrder(&Button1, &ImgFarm);
@@ -223,10 +227,22 @@ void TForm1::PlaceOnScreen() {
   move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
 }
 
+// The hooks of `news` are looked up when the event comes, so a listener may set them at any time.
 void TForm1::WireEvents() {
   ImgFarm.OnMouseUp = [this](int x, int y) { ImgFarmMouseUp(x, y); };
-  ImgFarm.OnCursorMove = [this] { AnnounceFarmCursor(*this); };
-  ImgFarm.installEventFilter(this);  // a reader hears the cell when the farm takes the focus
+  ImgFarm.OnLay = [this](cGridCell cell) { ImgFarmLay(cell); };
+  ImgFarm.OnCursorMove = [this] {
+    if (news.cursorMoved) news.cursorMoved();
+  };
+  ImgFarm.OnTilesAsked = [this] {
+    if (news.tilesAsked) news.tilesAsked();
+  };
+  new TFocusWatcher(ImgFarm, [this] {
+    if (news.farmFocused) news.farmFocused();
+  });
+  // The icon's larger sizes wait until the board is on screen, so the player never does.
+  new TFirstPaintWatcher(ImgFarm, [this] { setWindowIcon(WindowIcon()); });
+  focusFlow = new TFocusFlow(Button1, ImgFarm);
   for (TImage* image : {&ImgFarm, &ImgSeq}) {
     image->OnRatioChange = [this](double ratio) { Handle([&] { screen->SetRatio(ratio); }); };
   }
@@ -248,58 +264,36 @@ void TForm1::Handle(Work&& work) {
   if (error) ShowErrorBox(ErrorMessage(error));
 }
 
-// After the last tile, Space on 重设农地 and Space on 开始 begin the next game.
 void TForm1::ImgFarmMouseUp(int x, int y) {
-  const bool wasPlaying = screen->game->State() == GameState::Playing;
   bool laid = false;
   Handle([&] { laid = screen->Place(x, y); });
-  if (laid) {
-    const cGridCell cell = CellAt(x, y);
-    AnnounceTileLaid(*this, QPoint(cell.column, cell.row));
-  }
-  if (wasPlaying && screen->game->State() == GameState::Finished) {
-    Button2.setFocus(Qt::OtherFocusReason);
-  }
+  if (laid) TellPlacement(CellAt(x, y), false);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // The icon's larger sizes wait until the board is on screen, so the player never does.
-  if (watched == &ImgFarm && event->type() == QEvent::Paint && !everyIconSize) {
-    everyIconSize = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
-  }
-  // The reader hears the cell once Qt has told it of the farm itself.
-  if (watched == &ImgFarm && event->type() == QEvent::FocusIn) {
-    QTimer::singleShot(0, this, [this] { AnnounceFarmCursor(*this); });
-  }
-  if (watched == &Button1 && event->type() == QEvent::KeyPress) startedByKey = true;
-  if (watched == &Button1 && event->type() == QEvent::MouseButtonPress) startedByKey = false;
-  // A wheel turned over the size bar while the player looks elsewhere is the classic
-  // accidental change: the bar takes the wheel only once it has the focus.
-  if (watched == &TrackBar1 && event->type() == QEvent::Wheel && !TrackBar1.hasFocus()) {
-    event->ignore();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
+void TForm1::ImgFarmLay(cGridCell cell) {
+  bool laid = false;
+  Handle([&] { laid = screen->Place(cell); });
+  if (laid) TellPlacement(cell, true);
 }
 
-// Start greys out and Qt would hand the focus to the size bar, where the next arrow
-// would change the size (and the score's multiplier) mid-game: the farm takes it.
+void TForm1::TellPlacement(cGridCell cell, bool byKey) {
+  if (news.tileLaid) news.tileLaid(cell, byKey);
+}
+
 void TForm1::Button1Click() {
   Handle([&] { screen->Start(clock()); });
-  if (screen->game->State() != GameState::Playing) return;
-  ImgFarm.setFocus(Qt::OtherFocusReason);
-  if (!startedByKey) ImgFarm.HideCursorUntilKey();  // a mouse player's board looks as always
+  if (screen->game->State() == GameState::Playing) focusFlow->Started();
 }
 
-// From a reset, Space starts the next game.
 void TForm1::Button2Click() {
   Handle([&] { screen->Reset(); });
-  ForgetFarmCells(*this);
-  if (Button1.isEnabled()) Button1.setFocus(Qt::OtherFocusReason);
+  if (news.farmReplaced) news.farmReplaced();
+  focusFlow->Reset(*screen->game->farm);
 }
 
+// Only a game in progress reads the clock: a clock that fails while none runs opens no box.
 void TForm1::Timer1Timer() {
+  if (screen->game->State() != GameState::Playing) return;
   Handle([&] { screen->Tick(clock()); });
 }
 
@@ -323,7 +317,7 @@ void TForm1::ShowState() {
   ShowNumber(LblScore, game.lblScore);
   ShowNumber(LblSize, game.lblSize);
   ImgFarm.SetCursorCells(game.farm->size);  // a reset may have shrunk the farm
-  // The focus comes to 重设农地 when the last tile is laid: it tells the score.
+  // Shift+Tab from a finished game's farm comes to 重设农地: it tells the score too.
   const bool finished = game.State() == GameState::Finished;
   SetDescription(Button2, finished ? DescribeEnd(game) + QStringLiteral("。") + kResetSaid
                                    : QString::fromUtf8(kResetSaid));

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+#include "focus_flow.h"
+#include "form_view.h"
 #include "image.h"
 #include "paint/game_screen.h"
 #include "ui/web/web_browser.h"
@@ -31,23 +33,43 @@ class TForm1 : public QWidget {
   std::function<std::int64_t()> clock;
   std::unique_ptr<cGameScreen> screen;
 
+  /// The farm, 540 × 540: the cells, the source, the water, and the keyboard's cursor.
   TImage ImgFarm;
+  /// The preview strip: the current tile on the right, under "DIG", the next three to its left.
   TImage ImgSeq;
+  /// "DIG", over the current tile.
   QLabel Label1;
+  /// "剩余时间：" (time left), the caption under LblTimeUsed.
   QLabel Label2;
+  /// The seconds left in the game.
   QLabel LblTimeUsed;
+  /// 开始 (Start): deals the tiles and starts the countdown; greyed out while a game is on.
   QPushButton Button1;
+  /// The one-second tick of the countdown.
   QTimer Timer1;
+  /// "得分：" (score), the caption beside LblScore.
   QLabel Label3;
+  /// The score, shown when the last tile is laid.
   QLabel LblScore;
+  /// 设定 (settings): the size bar and 重设农地.
   QGroupBox GroupBox1;
+  /// "农地大小：" (farm size), the caption under LblSize.
   QLabel Label4;
+  /// The size bar: the farm's size, 5 to 9, for the next reset.
   QSlider TrackBar1;
+  /// 重设农地 (reset farm): an empty farm of the chosen size, and Start again.
   QPushButton Button2;
+  /// The size chosen on the size bar.
   QLabel LblSize;
+  /// The web panel with the maker's page.
   TWebBrowser WebBrowser1;
 
+  /// The window's changes of state, for whoever listens (the screen reader's code).
+  cFormNews news;
+
   void ImgFarmMouseUp(int x, int y);
+  /// Space or Enter on the farm: the current tile on the cursor's cell.
+  void ImgFarmLay(cGridCell cell);
   void Button1Click();
   void Button2Click();
   void Timer1Timer();
@@ -58,18 +80,18 @@ class TForm1 : public QWidget {
   /// The start page: the maker's host and its path, as one address without a scheme.
   static QString StartPageAddress();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   /// Builds the controls from the window's one table of them, then the settings no table holds.
   void BuildControls();
   void PlaceOnScreen();
   void WireEvents();
   void ShowState();
+  /// What a screen reader may see of the window.
+  cFormView View();
+  /// Tells whoever listens of a tile laid on `cell`.
+  void TellPlacement(cGridCell cell, bool byKey);
   unsigned paintingsShown = 0;
-  bool everyIconSize = false;  ///< the window icon has been given every size
-  bool startedByKey = false;   ///< the last press on Start was a key, not the mouse
+  TFocusFlow* focusFlow = nullptr;  ///< owned by Button1, as Qt's children are
 
   /// Runs one event's work; a failure is shown in the error box and the
   /// controls still show whatever the work had already changed.

@@ -42,16 +42,17 @@ class Heard:
     def Hear(self, event):
         source = event.source
         try:
-            said = (source.get_role_name(), source.get_name() or "", source.get_description() or "")
+            said = (source.get_role_name(), source.get_name() or "", source.get_description() or "",
+                    source)
         except GLib.Error:
-            said = ("gone", "", "")
+            said = ("gone", "", "", None)
         self.events.append((event.type, event.detail1, *said))
 
     def Since(self, mark):
         return self.events[mark:]
 
     def Focused(self, mark):
-        """The objects that gained the focus since `mark`: (role, name, description)."""
+        """The objects that gained the focus since `mark`: (role, name, description, object)."""
         return [e[2:] for e in self.Since(mark)
                 if e[0] == "object:state-changed:focused" and e[1] == 1]
 
@@ -100,8 +101,8 @@ def Find(root, role, name_pattern):
     Fail(f"no {role} named like {name_pattern!r} in the tree")
 
 
-def Rows(table):
-    return Atspi.Table.get_n_rows(table)
+def Cells(farm):
+    return farm.get_child_count()
 
 
 def CheckTree(app):
@@ -121,12 +122,22 @@ def CheckTree(app):
     if "水渠" not in dig.get_description():
         Fail(f"DIG is described as {dig.get_description()!r}")
     Ok(f"Label1 is read as the label DIG: {dig.get_description()}")
-    farm = Find(frame, "table", "农地")
-    if "Table" not in farm.get_interfaces():
-        Fail(f"the farm offers no table to a reader, only {farm.get_interfaces()}")
-    if Rows(farm) != 9 or Atspi.Table.get_n_columns(farm) != 9:
-        Fail("the farm is not a 9 × 9 table")
-    Ok("the farm is a 9 × 9 table of cells")
+    # A reader reads a whole row of a table on every Up or Down: the farm is no table.
+    farm = Find(frame, "panel", "农地")
+    if "Table" in farm.get_interfaces():
+        Fail(f"the farm is a table to a reader: {farm.get_interfaces()}")
+    corner = farm.get_child_at_index(80)
+    if Cells(farm) != 81 or (corner.get_role_name(), corner.get_name()) != (
+            "table cell", "第9列第9行：空地，可以铺水渠"):
+        Fail(f"the farm is not a grid of 9 × 9 cells: {Cells(farm)} children")
+    Ok("the farm is a grid of 9 × 9 cells, each saying its place")
+    # The number over each caption says the caption's words with it: each is read once.
+    for caption in ("剩余时间", "得分", "农地大小"):
+        labels = [node.get_name() for node, _ in Walk(frame, stop_at="网页")
+                  if node.get_role_name() == "label" and caption in (node.get_name() or "")]
+        if len(labels) != 1:
+            Fail(f"{caption} is read {len(labels)} times: {labels}")
+    Ok("each caption is read once, with its number")
     return frame
 
 
@@ -154,9 +165,14 @@ def main():
 
     mark = len(heard.events)
     Keys(window, "space")  # 开始
-    Expect(heard, mark, "Start: the farm names the tile to lay",
-           lambda f: f[0] == "table" and f[2].startswith("当前水渠开口朝"))
-    Expect(heard, mark, "Start: the cursor's cell", lambda f: f[1] == "第5列第2行：空地，可以铺水渠")
+    Expect(heard, mark, "Start: the farm", lambda f: f[0] == "panel" and f[1] == "农地")
+    Expect(heard, mark, "Start: the cursor's cell names the tile to lay and the three after it",
+           lambda f: f[1] == "第5列第2行：空地，可以铺水渠"
+           and re.fullmatch(r"当前水渠开口朝\S+；之后依次为：\S+；\S+；\S+", f[2]))
+
+    mark = len(heard.events)
+    Keys(window, "t")
+    Expect(heard, mark, "T says the tiles again", lambda f: f[2].startswith("当前水渠开口朝"))
 
     mark = len(heard.events)
     Keys(window, "Right")
@@ -166,13 +182,29 @@ def main():
     mark = len(heard.events)
     Keys(window, "Left")
     Expect(heard, mark, "a cursor move back", lambda f: f[1] == "第5列第2行：空地，可以铺水渠")
+    before = heard.Focused(mark)[-1][3]
     mark = len(heard.events)
     Keys(window, "space")
     laid = Expect(heard, mark, "a placement",
                   lambda f: f[0] == "table cell" and f[1].startswith("第5列第2行：水渠，开口朝"))
     if not re.fullmatch(r"铺下开口朝\S+的水渠，农地共灌溉 \d+ 格；下一块开口朝\S+", laid[2]):
         Fail(f"the placement is told as {laid[2]!r}")
+    # A reader that still holds the cell focused before the placement finds it in its place.
+    for cell in (before, laid[3]):
+        if cell.get_index_in_parent() != 1 * 9 + 4:  # column 5, row 2
+            Fail(f"a focused cell stands at index {cell.get_index_in_parent()} in the farm")
+    Ok("the cells focused before and after the placement both stand at index 13")
     Report(heard, mark, "a placement")
+
+    # With a reader, a tile laid by the mouse is told as one laid by a key.
+    mark = len(heard.events)
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(380 + 60 * 7 + 29),
+                    str(8 + 60 * 6 + 29), "click", "1"], check=True)
+    clicked = Expect(heard, mark, "a placement by the mouse",
+                     lambda f: f[0] == "table cell" and f[1].startswith("第8列第7行：水渠，开口朝"))
+    if not clicked[2].startswith("铺下开口朝"):
+        Fail(f"the placement by the mouse is told as {clicked[2]!r}")
+    Keys(window, "Left", "Left", "Left", "Up", "Up", "Up", "Up", "Up")  # back under the source
 
     clock = Find(frame, "label", r"剩余时间：\d+ 秒")
     before = clock.get_name()
@@ -191,9 +223,12 @@ def main():
     Keys(window, "shift+Tab", "shift+Tab", "Home", "Tab", "space")
     Expect(heard, mark, "a reset hands Space to 开始",
            lambda f: f[1] == "开始" and heard.Focused(mark)[-1][1] == "开始")
+    mark = len(heard.events)
     Keys(window, "space")
-    if not Pump(lambda: Rows(Find(frame, "table", "农地")) == 5):
+    if not Pump(lambda: Cells(Find(frame, "panel", "农地")) == 25):
         Fail("the farm did not become 5 × 5")
+    Expect(heard, mark, "a reset puts the cursor under the new source",
+           lambda f: f[1] == "第3列第2行：空地，可以铺水渠")
     snake = ["Up"] * 5 + ["Left"] * 5
     for row in range(5):
         for step in range(5):
@@ -208,13 +243,23 @@ def main():
            lambda f: f[1] == "第5列第5行：空地，可以铺水渠")
     last = len(heard.events)
     Keys(window, snake[-1])
-    end = Expect(heard, last, "the end of the game",
-                 lambda f: f[1] == "重设农地" and "水渠已经铺完" in f[2])
+    end = Expect(heard, last, "the end of the game, on the farm",
+                 lambda f: f[0] == "table cell" and "水渠已经铺完" in f[2])
     score = Find(frame, "label", r"得分：\d+").get_name()
-    if score not in end[2]:
+    if score not in end[2] or "Shift+Tab 到重设农地" not in end[2]:
         Fail(f"the end is told as {end[2]!r}, but the score reads {score!r}")
-    Ok(f"the end tells the score shown: {score}")
+    Ok(f"the end tells the score shown, {score}, and how to go on")
     Report(heard, last, "the last placement and the end of the game")
+
+    # No single key costs the score: the focus stays on the full farm.
+    Keys(window, "space", "Return", "Left", "space")
+    Pump(lambda: False, 1)
+    if Find(frame, "label", r"得分：\d+").get_name() != score:
+        Fail("a key after the end changed the score")
+    mark = len(heard.events)
+    Keys(window, "shift+Tab")
+    Expect(heard, mark, "Shift+Tab reaches 重设农地, which tells the score",
+           lambda f: f[1] == "重设农地" and score in f[2])
 
 
 if __name__ == "__main__":

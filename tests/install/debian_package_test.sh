@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package with CPack and checks its fields, its files, that lintian finds
-# no error or warning in it, that removing it leaves nothing, and that apt takes it.
-# Usage: debian_package_test.sh BUILD-DIR OUT-DIR VERSION
+# Builds the Debian package with CPack and checks its fields, its files, that its program
+# and module carry Debian's hardening, that lintian finds no error or warning in it and no
+# hardening or section note, that removing it leaves nothing, and that apt takes it.
+# Usage: debian_package_test.sh BUILD-DIR OUT-DIR VERSION [sanitized]
+#   (a build with the sanitizers has no fortified functions, so lintian may say so there)
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 build=$1
 out=$2
 version=$3
+sanitized=${4-}
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -28,13 +31,17 @@ same "Version" "$version" "$(field Version)"
 same "Architecture" "$(dpkg --print-architecture)" "$(field Architecture)"
 same "Section" games "$(field Section)"
 check "Maintainer" test -n "$(field Maintainer)"
-check "Homepage" test -n "$(field Homepage)"
-depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+# No address until the game has a home page of its own.
+same "no Homepage" "" "$(field Homepage)"
+names() { field "$1" | tr ',' '\n' | sed 's/^ *//; s/ .*//'; }
+depends=$(names Depends)
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6webenginecore6 \
-  libqt6webenginewidgets6 fonts-arphic-ukai fonts-dejavu-core qt6-qpa-plugins qt6-wayland \
-  qt6-translations-l10n; do
+  libqt6webenginewidgets6 fonts-arphic-ukai fonts-dejavu-core qt6-qpa-plugins qt6-wayland; do
   check "Depends on $needed" grep -qx "$needed" <<< "$depends"
 done
+# The right-click menu's Chinese is welcome, not needed: the game plays without it.
+check "does not depend on qt6-translations-l10n" bash -c "! grep -qx qt6-translations-l10n <<< '$depends'"
+same "Recommends" qt6-translations-l10n "$(names Recommends)"
 
 same "the packaged files" "$expected_files" \
   "$(dpkg-deb -c "$deb" | awk '/^-/ {print $NF}' | sed 's|^\./||' | sort)"
@@ -42,6 +49,12 @@ mkdir -p "$out/unpacked"
 dpkg-deb -x "$deb" "$out/unpacked"
 check "the packaged program is stripped" \
   bash -c "file '$out/unpacked/usr/games/pellandor' | grep -q ', stripped'"
+# Debian's hardening, read off the packaged files: canaries on the stack in both (lintian
+# reads the rest: fortified functions, RELRO, bind-now, PIE).
+for elf in usr/games/pellandor usr/lib/pellandor/libpellandor_web.so; do
+  check "$elf has stack canaries" \
+    bash -c "readelf --dyn-syms --wide '$out/unpacked/$elf' | grep -qw '__stack_chk_fail'"
+done
 # An ordinary user's PATH (login's ENV_PATH) holds the folder Debian keeps games in.
 check "/usr/games is on a player's PATH" \
   grep -Eq '^ENV_PATH[[:space:]]+PATH=(.*:)?/usr/games(:|$)' /etc/login.defs
@@ -69,14 +82,21 @@ same "the copyright file's format" "Format: https://www.debian.org/doc/packaging
 same "the control files" "control md5sums" \
   "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||; /^$/d' | sort | tr '\n' ' ' | sed 's/ $//')"
 
-# Debian's own checks, pedantic, with nothing at the error or warning level.
+# Debian's own checks, pedantic and with the informational tags, with nothing at the error
+# or warning level and no note on hardening or needless sections. lintian keeps its
+# scratch files in a TMPDIR and HOME of the test's own.
+mkdir -p "$out/home" "$out/tmp"
+HOME=$out/home TMPDIR=$out/tmp lintian --pedantic -I "$deb" > "$out/lintian.txt" 2>&1
+echo $? > "$out/lintian.status"
 lintian_clean() {
-  local report
-  report=$(lintian --pedantic --fail-on error,warning "$deb" 2>&1) && return 0
-  echo "$report"
-  return 1
+  ! grep -E '^[EW]: ' "$out/lintian.txt" || return 1
+  [ "$(cat "$out/lintian.status")" -eq 0 ] || { cat "$out/lintian.txt"; return 1; }
 }
 check "lintian --pedantic: no error or warning" lintian_clean
+allowed='^$'
+[ "$sanitized" = sanitized ] && allowed=' hardening-no-fortify-functions '
+check "lintian: no hardening or unneeded-section tag" \
+  bash -c "! grep -E ' (hardening-[a-z-]+|binary-has-unneeded-section)( |$)' '$out/lintian.txt' | grep -Ev '$allowed'"
 
 # apt resolves every dependency from this Debian (its archive or what is installed) without
 # touching the system.

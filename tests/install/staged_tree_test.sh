@@ -15,12 +15,17 @@ if ! DESTDIR="$stage" cmake --install "$build" --prefix /usr > /dev/null; then
 fi
 cd "$stage" || exit 1
 
-# man_page_reads: the page formats, and groff has nothing to say about it.
+# man_page_reads LOCALE OPTIONS…: the page formats there, and groff has nothing to say.
 man_page_reads() {
-  local warnings
-  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+  local locale=$1 warnings
+  shift
+  warnings=$(LC_ALL=$locale MANROFFSEQ='' MANWIDTH=80 man --warnings "$@" -l \
     usr/share/man/man6/pellandor.6.gz 2>&1 > /dev/null)
   [ -z "$warnings" ] || { echo "$warnings"; return 1; }
+}
+# man_page_text LOCALE: the page as man shows it there, one line.
+man_page_text() {
+  LC_ALL=$1 MANWIDTH=80 man -l usr/share/man/man6/pellandor.6.gz 2> /dev/null | LC_ALL=$1 col -bx | tr -s ' \n' ' '
 }
 same "the installed files" "$expected_files" "$(find . -type f | sed 's|^\./||' | sort)"
 
@@ -31,7 +36,17 @@ check "appstreamcli validate" appstreamcli validate --no-net "$metainfo"
 check "the program is executable" test -x usr/games/pellandor
 check "the program finds its module at ../lib/pellandor/" \
   test -f "$(dirname usr/games/pellandor)/../lib/pellandor/libpellandor_web.so"
-check "the manual page reads without a warning" man_page_reads
+check "the manual page reads without a warning in UTF-8" man_page_reads C.UTF-8 -E UTF-8 -Tutf8 -Z
+check "the manual page reads without a warning in the C locale" man_page_reads C
+# The window's Chinese labels, beside their English words where the terminal shows them,
+# and the English words alone where it shows ASCII.
+for words in "Press Start (开始) and" "in the Settings (设定) group" "with Reset farm (重设农地)." \
+  "from Start (开始) to the size bar, to Reset farm (重设农地), to the farm"; do
+  check "in UTF-8 the manual page says \"$words\"" grep -qF "$words" <<< "$(man_page_text C.UTF-8)"
+  # shellcheck disable=SC2001  # a class of characters, beyond a pattern's reach
+  ascii=$(sed 's/ ([^ -~]*)//g' <<< "$words")
+  check "in the C locale the manual page says \"$ascii\"" grep -qF "$ascii" <<< "$(man_page_text C)"
+done
 
 # The three files must name one another, or menus and software centres lose the game.
 same "Exec starts the installed program" "Exec=pellandor" "$(grep '^Exec=' "$desktop")"

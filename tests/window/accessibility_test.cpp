@@ -104,23 +104,78 @@ TEST_F(Accessibility, FarmDescribesTheCellUnderTheCursorAsItMovesAndAfterEachTil
 }
 
 // The farm as a reader walks it; the events a reader hears are checked over AT-SPI (tests/a11y).
-TEST_F(Accessibility, TheWindowIsAFrameAndTheFarmATableOfCells) {
+// A reader reads a whole row of a table on every Up or Down, so the farm is a grid of
+// cells that is no table: each cell says its own column and row.
+TEST_F(Accessibility, TheWindowIsAFrameAndTheFarmAGridOfCells) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
-  QAccessibleTableInterface* table = Farm()->tableInterface();
-  ASSERT_NE(table, nullptr);
-  EXPECT_EQ(std::pair(table->rowCount(), table->columnCount()), std::pair(9, 9));
+  EXPECT_EQ(Farm()->tableInterface(), nullptr);
   EXPECT_EQ(Farm()->childCount(), 81);
-  QAccessibleInterface* source = table->cellAt(0, 4);
+  QAccessibleInterface* source = Farm()->child(4);
+  ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->role(), QAccessible::Cell);
   EXPECT_EQ(source->text(QAccessible::Name),
             QStringLiteral("第5列第1行：水源，开口朝上、下，已灌溉"));
-  EXPECT_EQ(source->tableCellInterface()->columnIndex(), 4);
+  EXPECT_EQ(std::pair(source->tableCellInterface()->columnIndex(),
+                      source->tableCellInterface()->rowIndex()),
+            std::pair(4, 0));
   EXPECT_EQ(Farm()->indexOfChild(source), 4);
+  EXPECT_EQ(source->parent(), Farm());
   form->TrackBar1Change(5);
   form->Button2Click();
-  EXPECT_EQ(std::pair(table->rowCount(), Farm()->childCount()), std::pair(5, 25));
-  EXPECT_EQ(table->cellAt(0, 2)->text(QAccessible::Name),
+  EXPECT_EQ(Farm()->childCount(), 25);
+  EXPECT_EQ(Farm()->child(2)->text(QAccessible::Name),
             QStringLiteral("第3列第1行：水源，开口朝上、下，已灌溉"));
+}
+
+// The number over each caption says the caption's words with it ("得分：0"), so a reader
+// walking the window meets each label once.
+TEST_F(Accessibility, EachCaptionIsReadOnceWithItsNumber) {
+  const auto children = [](QWidget& parent) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&parent);
+    QList<QObject*> objects;
+    for (int i = 0; i < face->childCount(); ++i) {
+      objects << face->child(i)->object();
+      EXPECT_EQ(face->indexOfChild(face->child(i)), i);
+    }
+    return objects;
+  };
+  const QList<QObject*> window = children(*form);
+  const QList<QObject*> group = children(form->GroupBox1);
+  for (QWidget* caption : {&form->Label2, &form->Label3}) {
+    EXPECT_FALSE(window.contains(caption)) << caption->objectName().toStdString();
+  }
+  EXPECT_FALSE(group.contains(&form->Label4));
+  for (QWidget* shown :
+       {static_cast<QWidget*>(&form->LblTimeUsed), static_cast<QWidget*>(&form->LblScore),
+        static_cast<QWidget*>(&form->Label1), static_cast<QWidget*>(&form->ImgFarm),
+        static_cast<QWidget*>(&form->Button1), static_cast<QWidget*>(&form->GroupBox1)}) {
+    EXPECT_TRUE(window.contains(shown)) << shown->objectName().toStdString();
+  }
+  for (QWidget* shown :
+       {static_cast<QWidget*>(&form->LblSize), static_cast<QWidget*>(&form->TrackBar1),
+        static_cast<QWidget*>(&form->Button2)}) {
+    EXPECT_TRUE(group.contains(shown)) << shown->objectName().toStdString();
+  }
+}
+
+TEST(AccessibleText, TheFarmSaysTheTilesWhilePlayingAndTheEndWithHowToGoOn) {
+  cGame game(kT0);
+  EXPECT_EQ(DescribeTilesToLay(game), QStringLiteral("还没有发牌，按开始发牌"));
+  game.TrackBar1Change(5);
+  game.Reset();
+  game.Start(kT0);
+  EXPECT_TRUE(DescribeTilesToLay(game).startsWith(QStringLiteral("当前水渠开口朝")));
+  for (int c = 0; c < 5; ++c) {
+    for (int r = 0; r < 5; ++r) game.Place({c, r});
+  }
+  ASSERT_EQ(game.State(), GameState::Finished);
+  const QString end = DescribeTilesToLay(game);
+  EXPECT_TRUE(end.contains(QStringLiteral("得分：%1").arg(game.lblScore))) << end.toStdString();
+  EXPECT_TRUE(end.contains(QStringLiteral("Shift+Tab 到重设农地"))) << end.toStdString();
+  const QString last = DescribePlacement(game, 4, 4);
+  EXPECT_TRUE(last.startsWith(QStringLiteral("铺下开口朝"))) << last.toStdString();
+  EXPECT_TRUE(last.endsWith(end)) << "the last tile tells the end";
+  EXPECT_FALSE(last.contains(QStringLiteral("下一块"))) << "no tile comes after the last";
 }
 
 TEST_F(Accessibility, TheCountdownReadsItsSecondsWhenAsked) {

@@ -158,7 +158,7 @@ TEST_F(WindowEvents, WholeFiveByFiveGameThroughTheWindow) {
   // The tiles dealt from kT0, laid row by row, water 5 of the 25 cells: (5 − 3) × 5, no bonus.
   EXPECT_EQ(Game().farm->CountWatered(), 5);
   EXPECT_EQ(form->LblScore.text(), QStringLiteral("10"));
-  EXPECT_EQ(form->focusWidget(), &form->Button2) << "the last tile hands Space to 重设农地";
+  EXPECT_EQ(form->focusWidget(), &form->ImgFarm) << "the focus stays on the full farm";
   EXPECT_TRUE(ShowsCanvas(form->ImgFarm, form->screen->ImgFarm));
   EXPECT_EQ(form->screen->ImgSeq.Pixel(30, 30), clSpent) << "nothing left to lay";
 

@@ -151,8 +151,8 @@ TEST_F(Keyboard, CursorIsDrawnOverTheImageNeverIntoTheCanvas) {
 }
 
 TEST_F(Keyboard, SpaceAndBothEntersLayTheCurrentTileUnderTheCursor) {
-  QTest::mouseClick(&form->Button1, Qt::LeftButton);
-  form->ImgFarm.setFocus();
+  Press(Qt::Key_Space);  // 开始
+  ASSERT_EQ(Focus(), &form->ImgFarm);
   const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
   for (Qt::Key key : keys) {
     SCOPED_TRACE(key);
@@ -170,18 +170,45 @@ TEST_F(Keyboard, SpaceAndBothEntersLayTheCurrentTileUnderTheCursor) {
   EXPECT_EQ(Game().seqIndex, 3);
 }
 
-TEST_F(Keyboard, CursorStaysOnTheFarmWhenItShrinks) {
+TEST_F(Keyboard, CursorStaysOnTheFarmAndAResetPutsItUnderTheNewSource) {
   form->ImgFarm.setFocus();
   Press(Qt::Key_Right, 12);
   Press(Qt::Key_Down, 12);
   EXPECT_EQ(form->ImgFarm.Cursor(), QPoint(8, 8)) << "never past the edge";
-  form->TrackBar1Change(5);
-  form->Button2Click();
+  form->TrackBar1.setFocus();
+  Press(Qt::Key_Home);  // 5
+  Press(Qt::Key_Tab);   // 重设农地
+  Press(Qt::Key_Space);
+  ASSERT_EQ(Game().farm->size, 5);
   EXPECT_EQ(Focus(), &form->Button1) << "a reset leaves Space for Start";
-  form->ImgFarm.setFocus();
-  EXPECT_EQ(form->ImgFarm.Cursor(), QPoint(4, 4));
+  Press(Qt::Key_Space);
+  ASSERT_EQ(Focus(), &form->ImgFarm);
+  EXPECT_EQ(form->ImgFarm.Cursor(), QPoint(2, 1)) << "just below the 5 × 5 farm's source";
   const QRect drawn = DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm);
-  EXPECT_TRUE(CellSquare({4, 4}).contains(drawn)) << "drawn on the new corner cell";
+  EXPECT_TRUE(CellSquare({2, 1}).contains(drawn)) << "drawn on that cell";
+}
+
+// A mouse Start leaves the cursor out of sight: the first key shows it, and no tile goes
+// on a cell the player never saw.
+TEST_F(Keyboard, AfterAClickOnStartTheFirstSpaceOnlyShowsTheCursor) {
+  const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+  for (Qt::Key key : keys) {
+    SCOPED_TRACE(key);
+    QTest::mouseClick(&form->Button1, Qt::LeftButton);
+    ASSERT_EQ(Focus(), &form->ImgFarm);
+    ASSERT_EQ(DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm), QRect()) << "hidden";
+    Press(key);
+    EXPECT_EQ(Game().seqIndex, 0) << "nothing laid";
+    EXPECT_TRUE(Game().farm->block[4][1]->IsEmpty());
+    EXPECT_TRUE(
+        CellSquare({4, 1}).contains(DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm)));
+    EXPECT_FALSE(DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm).isEmpty())
+        << "the cursor shows where the next press lays";
+    Press(key);
+    EXPECT_EQ(Game().seqIndex, 1) << "the second press lays";
+    EXPECT_FALSE(Game().farm->block[4][1]->IsEmpty());
+    form->Button2Click();
+  }
 }
 
 TEST_F(Keyboard, WholeFiveByFiveGameWithKeysAlone) {
@@ -204,8 +231,20 @@ TEST_F(Keyboard, WholeFiveByFiveGameWithKeysAlone) {
   EXPECT_EQ(Game().farm->CountWatered(), 13);
   EXPECT_EQ(form->LblScore.text(), QStringLiteral("26"));
   EXPECT_EQ(form->screen->ImgSeq.Pixel(30, 30), clSpent) << "nothing left to lay";
-  EXPECT_EQ(Focus(), &form->Button2) << "the last tile hands Space to 重设农地";
+  EXPECT_EQ(Focus(), &form->ImgFarm) << "the focus stays on the farm after the last tile";
 
+  // A key more — a double press, or a player who did not see the end — costs nothing.
+  const Qt::Key extra[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left,
+                           Qt::Key_Up,    Qt::Key_Right,  Qt::Key_Down,  Qt::Key_T};
+  for (Qt::Key key : extra) {
+    SCOPED_TRACE(key);
+    Press(key);
+    EXPECT_EQ(Game().State(), GameState::Finished);
+    EXPECT_EQ(form->LblScore.text(), QStringLiteral("26"));
+    EXPECT_EQ(Focus(), &form->ImgFarm);
+  }
+  Press(Qt::Key_Backtab);
+  ASSERT_EQ(Focus(), &form->Button2) << "Shift+Tab reaches 重设农地";
   Press(Qt::Key_Space);  // 重设农地
   ASSERT_EQ(Game().State(), GameState::Ready);
   Press(Qt::Key_Space);  // 开始
@@ -214,4 +253,42 @@ TEST_F(Keyboard, WholeFiveByFiveGameWithKeysAlone) {
   EXPECT_EQ(Game().farm->size, 5);
   Press(Qt::Key_Down);
   EXPECT_EQ(form->TrackBar1.value(), 5) << "the arrows never reach the size";
+}
+
+// A key becomes a cell in plain C++: no mouse release is made up for it, and T lays nothing.
+TEST_F(Keyboard, SpaceLaysOnTheCursorsCellWithNoMouseRelease) {
+  int releases = 0, asked = 0;
+  form->ImgFarm.OnMouseUp = [&](int, int) { ++releases; };
+  form->news.tilesAsked = [&] { ++asked; };
+  Press(Qt::Key_Space);  // 开始
+  Press(Qt::Key_Space);
+  EXPECT_EQ(Game().seqIndex, 1);
+  EXPECT_FALSE(Game().farm->block[4][1]->IsEmpty());
+  Press(Qt::Key_T);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Game().seqIndex, 1) << "T lays nothing";
+  EXPECT_EQ(releases, 0);
+}
+
+// What the window tells a listener (the screen reader's code) after each event.
+TEST_F(Keyboard, TheWindowTellsItsNewsAfterEachEvent) {
+  std::vector<std::string> heard;
+  form->news.tileLaid = [&](cGridCell cell, bool byKey) {
+    heard.push_back((byKey ? "key " : "mouse ") + std::to_string(cell.column) + "," +
+                    std::to_string(cell.row));
+  };
+  form->news.farmFocused = [&] { heard.push_back("farm focused"); };
+  form->news.cursorMoved = [&] { heard.push_back("cursor moved"); };
+  form->news.farmReplaced = [&] { heard.push_back("farm replaced"); };
+  Press(Qt::Key_Space);  // 开始
+  QTest::qWait(1);       // the farm's focus is told once Qt has told its own news
+  Press(Qt::Key_Space);
+  Press(Qt::Key_Space);  // on a laid cell: no news
+  Press(Qt::Key_Right);
+  ClickCell(0, 8);
+  ClickCell(0, 8);  // laid already
+  form->Button2Click();
+  const std::vector<std::string> expected = {"farm focused", "key 4,1",       "cursor moved",
+                                             "mouse 0,8",    "farm replaced", "cursor moved"};
+  EXPECT_EQ(heard, expected);
 }

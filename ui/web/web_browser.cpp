@@ -2,14 +2,35 @@
 // SPDX-License-Identifier: MIT
 #include "web_browser.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 #include "engine_check.h"
 #include "panel_keys.h"
 #include "web_module.h"
+
+namespace {
+
+std::vector<const QObject*>& Panels() {
+  static std::vector<const QObject*> panels;
+  return panels;
+}
+
+// To a screen reader the panel is a pane of its own, so a reader entering the page
+// says the panel's name before the page's title; a plain widget is a filler that
+// readers pass over in silence. Only the panels' addresses are compared: every
+// object a reader meets comes through here, the engine's among them.
+QAccessibleInterface* PanelPane(const QString&, QObject* object) {
+  if (std::find(Panels().begin(), Panels().end(), object) == Panels().end()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+}
+
+}  // namespace
 
 QUrl AddressToUrl(const QString& address) {
   QString slashed = address;
@@ -20,9 +41,13 @@ QUrl AddressToUrl(const QString& address) {
 TWebBrowser::TWebBrowser(QWidget* parent) : TWebBrowser(parent, WebPanelModulePath()) {}
 
 TWebBrowser::TWebBrowser(QWidget* parent, const QString& modulePath)
-    : QWidget(parent), modulePath(modulePath) {}
+    : QWidget(parent), modulePath(modulePath) {
+  static const bool installed = (QAccessible::installFactory(PanelPane), true);
+  (void)installed;
+  Panels().push_back(this);
+}
 
-TWebBrowser::~TWebBrowser() = default;
+TWebBrowser::~TWebBrowser() { std::erase(Panels(), this); }
 
 QString TWebBrowser::FaultText() { return QStringLiteral("网页无法显示：浏览器组件缺失或损坏。"); }
 

@@ -1,0 +1,71 @@
+// The keyboard's cursor on the farm: the cell it stands on and what each key does with it.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "model/farm.h"
+#include "model/game.h"
+
+/// The keys the farm answers to; the window maps its own key codes onto them.
+enum class FarmKey { Left, Right, Up, Down, Lay };
+
+/// The cell a key lays the current tile on. It never leaves the farm in play;
+/// a cursor hidden for a mouse player's sake shows again at the first key, and
+/// a laying key that shows it lays nothing: no tile goes on a cell never shown.
+class cCursor {
+ public:
+  cGridCell cell{0, 0};
+  int size = 0;       ///< the farm's columns (and rows); 0 while there is no farm to walk
+  bool shown = true;  ///< false while the cursor waits out of sight for a key
+
+  /// Just below the source of `farm`, where play begins, on a farm of its size.
+  void Home(const cFarm& farm) {
+    size = farm.size;
+    cell = {farm.SourceColumn(), 1};
+  }
+
+  /// On a farm of `count` cells a side; a cell beyond it comes back to its edge.
+  void Fit(int count) {
+    size = std::max(count, 0);
+    Move(0, 0);
+  }
+
+  /// Goes to `to`, or to the farm's edge nearest to it.
+  void MoveTo(cGridCell to) {
+    cell = to;
+    Move(0, 0);
+  }
+
+  /// Steps by whole cells, stopping at the farm's edges.
+  void Move(int columns, int rows) {
+    const int last = std::max(size - 1, 0);
+    cell = {std::clamp(cell.column + columns, 0, last), std::clamp(cell.row + rows, 0, last)};
+  }
+
+  /// What `key` does: a move returns nothing, Lay returns the cell to lay on.
+  std::optional<cGridCell> Press(FarmKey key) {
+    if (size == 0) return std::nullopt;
+    const bool wasShown = std::exchange(shown, true);
+    switch (key) {
+      case FarmKey::Left:
+        Move(-1, 0);
+        break;
+      case FarmKey::Right:
+        Move(1, 0);
+        break;
+      case FarmKey::Up:
+        Move(0, -1);
+        break;
+      case FarmKey::Down:
+        Move(0, 1);
+        break;
+      case FarmKey::Lay:
+        if (wasShown) return cell;
+        break;
+    }
+    return std::nullopt;
+  }
+};

@@ -1,0 +1,16 @@
+// Where the keyboard focus goes as a game starts, ends and is reset.
+// SPDX-License-Identifier: MIT
+#include "focus_flow.h"
+
+TFocusFlow::TFocusFlow(QPushButton& start, TImage& farm)
+    : QObject(&start), start(start), farm(farm), startPress(*new TPressWatcher(start)) {}
+
+void TFocusFlow::Started() {
+  farm.setFocus(Qt::OtherFocusReason);
+  if (!startPress.ByKey()) farm.HideCursorUntilKey();
+}
+
+void TFocusFlow::Reset(const cFarm& newFarm) {
+  farm.HomeCursor(newFarm);
+  if (start.isEnabled()) start.setFocus(Qt::OtherFocusReason);
+}
