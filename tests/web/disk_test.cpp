@@ -156,14 +156,20 @@ TEST_P(GameRun, LeavesTheHomeAndTempFoldersAsTheyWere) {
       << "the engine's processes outlived the game";
 
   const QByteArray said = game.readAll();
+  // A game ended by a signal leaves its run's folder to its keeper, a moment later.
   QStringList left;
-  for (const QString& folder : folders) {
-    for (const QString& entry : EverythingUnder(Folder(folder))) left << folder + '/' + entry;
-  }
-  EXPECT_TRUE(left.isEmpty()) << "left behind:\n  "
-                              << left.join(QStringLiteral("\n  ")).toStdString()
-                              << "\nthe game said:\n"
-                              << said.toStdString();
+  const bool gone = QTest::qWaitFor(
+      [&] {
+        left.clear();
+        for (const QString& folder : folders) {
+          for (const QString& entry : EverythingUnder(Folder(folder))) left << folder + '/' + entry;
+        }
+        return left.isEmpty();
+      },
+      kEndMilliseconds);
+  EXPECT_TRUE(gone) << "left behind:\n  " << left.join(QStringLiteral("\n  ")).toStdString()
+                    << "\nthe game said:\n"
+                    << said.toStdString();
   // A normal start, the panel's engine included, says nothing on stdout or stderr.
   EXPECT_EQ(said.toStdString(), "");
 }
