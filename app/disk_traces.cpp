@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QVariant>
 #include <string>
 #include <vector>
@@ -107,8 +108,39 @@ void MakeScratch() {
   }
 }
 
+// A signal that ends the run (the session's end, Ctrl+C, a kill) ends the
+// event loop instead, once: the game then ends as if closed and takes its
+// folder away itself, before its parent sees it gone. A second such signal
+// ends the game at once, and the keeper tidies up.
+int signalled[2] = {-1, -1};
+
+void NoteEndingSignal(int) {
+  const char byte = 1;
+  static_cast<void>(write(signalled[1], &byte, 1));
+}
+
+void EndOnSignals() {
+  if (pipe2(signalled, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  struct sigaction action = {};
+  action.sa_handler = NoteEndingSignal;
+  action.sa_flags = SA_RESETHAND | SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (const int ending : {SIGHUP, SIGINT, SIGTERM}) sigaction(ending, &action, nullptr);
+}
+
+void QuitOnSignals() {
+  if (signalled[0] < 0) return;
+  auto* notifier =
+      new QSocketNotifier(signalled[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, [] {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+  });
+}
+
 // The web panel's module reads where its engine may keep what it must write.
 void TellTheApplication() {
+  QuitOnSignals();
   if (scratch.empty()) return;
   QCoreApplication::instance()->setProperty("pellandorScratchFolder",
                                             QFile::decodeName(QByteArray::fromStdString(scratch)));
@@ -128,6 +160,7 @@ void PreventDiskTraces() {
   if (scratch.empty()) return;
   LendRuntimeDir();
   StartKeeper();
+  EndOnSignals();
   qAddPreRoutine(TellTheApplication);
   qAddPostRoutine(TakeAway);
 }
