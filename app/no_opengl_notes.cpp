@@ -10,12 +10,30 @@ namespace {
 Q_LOGGING_CATEGORY(lcNoOpenGl, "pellandor.web.opengl", QtWarningMsg)
 
 QtMessageHandler previousHandler = nullptr;
+bool listFollows = false;  // Wayland's list of the integrations there are comes next
 
-// Qt's own words, from the xcb platform and from the web engine.
+// The Wayland platform's two lines on the client buffer integration "none", the
+// setting that keeps OpenGL out of the process.
+bool IsNoBufferIntegrationNote(const QMessageLogContext& context, const QString& note) {
+  if (context.category == nullptr || qstrcmp(context.category, "qt.qpa.wayland") != 0) {
+    return false;
+  }
+  if (note == QLatin1String("Failed to load client buffer integration: \"none\"")) {
+    listFollows = true;
+    return true;
+  }
+  const bool isList =
+      listFollows && note.startsWith(QLatin1String("Available client buffer integrations:"));
+  listFollows = false;
+  return isList;
+}
+
+// Qt's own words, from the xcb and Wayland platforms and from the web engine.
 bool IsNoOpenGlNote(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtWarningMsg) return false;
-  if (context.category != nullptr && qstrcmp(context.category, "default") != 0) return false;
   const QString note = message.trimmed();
+  if (IsNoBufferIntegrationNote(context, note)) return true;
+  if (context.category != nullptr && qstrcmp(context.category, "default") != 0) return false;
   return note == QLatin1String(
                      "QXcbIntegration: Cannot create platform OpenGL context, neither GLX nor EGL "
                      "are enabled") ||

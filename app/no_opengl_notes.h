@@ -4,8 +4,9 @@
 
 /// With the panel drawn in software the game's process has no OpenGL, and Qt
 /// says so twice on every start, as plain warnings ("Cannot create platform
-/// OpenGL context", "No suitable graphics backend found"). Those two notes,
-/// and nothing else, go to the logging category `pellandor.web.opengl`
+/// OpenGL context", "No suitable graphics backend found"; on Wayland, that it
+/// failed to load the client buffer integration "none", and which ones there
+/// are). Those notes, and nothing else, go to the logging category `pellandor.web.opengl`
 /// instead, off unless turned on (QT_LOGGING_RULES="pellandor.web.opengl.info=true").
 /// Every other message goes where it went before.
 void QuietNoOpenGlNotes();

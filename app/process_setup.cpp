@@ -21,8 +21,10 @@ void SetUnlessSet(const char* name, const char* value) {
 }
 
 // A panel drawn in software paints into the window's own raster surface, so the
-// window needs no OpenGL at all: no context before the first frame, and no
-// re-created native window when the view arrives. Should the user ask for a
+// window needs no OpenGL at all: no context before the first frame (on X11 and,
+// with no client buffer integration, on Wayland, where Qt would otherwise make
+// an EGL context while the application object is built), and no re-created
+// native window when the view arrives. Should the user ask for a
 // GPU-drawn panel, the window composes through the GPU from its first frame
 // instead, which Qt needs to take the view in without re-creating the window,
 // and the engine draws in a context shared with the window's.
@@ -30,6 +32,7 @@ void UseLightWebEngine() {
   if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
     qputenv("QT_QUICK_BACKEND", "software");
     SetUnlessSet("QT_XCB_GL_INTEGRATION", "none");
+    SetUnlessSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
   } else if (qgetenv("QT_QUICK_BACKEND") != "software") {
     SetUnlessSet("QT_WIDGETS_RHI", "1");
   }

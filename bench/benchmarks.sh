@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the benchmarks side by side and prints each figure with its ratio to the fill floor.
+# Runs the benchmarks side by side and prints each figure with its ratio to the fill floor
+# and to the physical one, a memset of as many bytes.
 # Usage: bench/benchmarks.sh [build-dir]   (default: build, as scripts/setup.sh makes it)
 set -euo pipefail
 
@@ -34,12 +35,14 @@ for r in json.load(open(sys.argv[2]))["benchmarks"]:
     if r.get("run_type") == "iteration" and "worst_ms" in r:
         worst[r["run_name"]] = max(worst.get(r["run_name"], 0), r["worst_ms"])
 floor = engine["BM_FillFarmImage"]["real_time"]
+memset = engine["BM_MemsetFarmImage"]["real_time"]
 print("medians of ten repetitions")
 for name, row in sorted(engine.items()):
-    print(f"  {name:32} {row['real_time'] / 1000:10.1f} us   {row['real_time'] / floor:8.2f} x the fill")
+    print(f"  {name:32} {row['real_time'] / 1000:10.1f} us   {row['real_time'] / floor:8.2f} x the fill"
+          f"   {row['real_time'] / memset:8.2f} x a memset")
 for name, row in sorted(window.items()):
     unit = row["time_unit"]
-    counters = {k: row[k] for k in ("median_ms", "widgets_painted") if k in row}
+    counters = {k: row[k] for k in ("median_ms", "widgets_painted", "rss_growth_mib") if k in row}
     if name in worst:
         counters["worst_ms (of all)"] = worst[name]
     shown = "  ".join(f"{k} {v:.3f}" for k, v in counters.items())

@@ -7,7 +7,9 @@
 // calls, harfbuzz shaping, QPainter::drawImage, QPixmap::load, dlopen, and the
 // X request that sends a frame. At the first frame it writes one JSON line of
 // times (ms since the exec, read from PELLANDOR_PHASES_T0_NS on the monotonic
-// clock) and counts to the file PELLANDOR_PHASES_OUT. Never linked into the game.
+// clock) and counts to the file PELLANDOR_PHASES_OUT; with PELLANDOR_PHASES_EXIT set the
+// program then ends at once, so `perf stat` or callgrind count exactly the work up to
+// that frame. Never linked into the game.
 #include <dlfcn.h>
 
 #include <atomic>
@@ -58,6 +60,13 @@ void Report(std::int64_t frameAt) {
                drawImage.calls, drawImage.ns / 1e6, pixmapLoad.calls, pixmapLoad.ns / 1e6, dlopens,
                imagePlugins);
   std::fclose(file);
+}
+
+void FirstFrame() {
+  if (framed) return;
+  framed = true;
+  Report(Now());
+  if (std::getenv("PELLANDOR_PHASES_EXIT")) std::_Exit(0);
 }
 
 template <typename Function>
@@ -184,10 +193,7 @@ Cookie xcb_shm_put_image(void* c, std::uint32_t drawable, std::uint32_t gc, std:
       dlsym(dlopen("libxcb-shm.so.0", RTLD_LAZY | RTLD_NOLOAD), "xcb_shm_put_image"));
   const Cookie cookie =
       next(c, drawable, gc, tw, th, sx, sy, sw, sh, dx, dy, depth, format, send, seg, offset);
-  if (!framed) {
-    framed = true;
-    Report(Now());
-  }
+  FirstFrame();
   return cookie;
 }
 

@@ -4,7 +4,9 @@
 """Runs each program in turn on a private Xvfb with bench/phase_shim.cpp preloaded,
 round after round, and prints the median of every phase: exec to QApplication,
 QApplication's constructor, building the window (to show()), show() to the first
-frame sent, and the font, shaping, image and plugin work done before that frame.
+frame sent, the CPU time the process used up to that frame (it ends there), and
+the font, shaping, image and plugin work done before it. Then, for each game, the
+ratios to the bare window taken within each round: the median, lowest and highest.
 
 Usage: bench/phases.py --build build-startup [--runs 15] [--compare-build DIR]
 """
@@ -22,19 +24,31 @@ import startup  # the Xvfb start-up of bench/startup.py
 
 
 def Once(command, env, shim, out, cores):
+    """One run up to the first frame, where the shim ends the program; its
+    figures with the CPU time (user and system) it used, from the kernel."""
     env = dict(env, LD_PRELOAD=str(shim), PELLANDOR_PHASES_OUT=str(out),
-               PELLANDOR_PHASES_T0_NS=str(time.monotonic_ns()))
+               PELLANDOR_PHASES_EXIT="1", PELLANDOR_PHASES_T0_NS=str(time.monotonic_ns()))
+    # taskset execs the program, so the child waited for is the program itself.
     process = subprocess.Popen(["taskset", "-c", cores] + command, env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = time.monotonic() + 20
-    while not (out.exists() and out.read_text().strip()) and time.monotonic() < deadline:
-        time.sleep(0.01)
-    startup.Stop(process)
+    usage = None
+    while time.monotonic() < deadline:
+        pid, _, usage = os.wait4(process.pid, os.WNOHANG)
+        if pid:
+            process.returncode = 0  # reaped here; Popen must not wait for it again
+            break
+        usage = None
+        time.sleep(0.002)
+    if usage is None:
+        startup.Stop(process)
     lines = out.read_text().splitlines() if out.exists() else []
     out.unlink(missing_ok=True)
-    if not lines:
+    if not lines or usage is None:
         raise RuntimeError(f"{command[0]} sent no frame")
-    return json.loads(lines[0])
+    row = json.loads(lines[0])
+    row["cpu_ms"] = (usage.ru_utime + usage.ru_stime) * 1000
+    return row
 
 
 def Phases(row):
@@ -44,6 +58,7 @@ def Phases(row):
         "window built (to show)": row["show_from_ms"] - row["application_to_ms"],
         "show to first frame": row["frame_ms"] - row["show_from_ms"],
         "exec to first frame": row["frame_ms"],
+        "CPU to first frame": row["cpu_ms"],
         "fontconfig calls": row["fontconfig_calls"],
         "fontconfig ms": row["fontconfig_ms"],
         "harfbuzz shapings": row["shaping_calls"],
@@ -75,9 +90,11 @@ def main():
         try:
             for name, command in programs.items():  # warm-up, unmeasured
                 Once(command, env, shim, out, args.cores)
-            for _ in range(args.runs):
-                for name, command in programs.items():
-                    rows[name].append(Phases(Once(command, env, shim, out, args.cores)))
+            names = list(programs)
+            for run in range(args.runs):
+                # Rotated, so no program always follows the same one.
+                for name in names[run % len(names):] + names[:run % len(names)]:
+                    rows[name].append(Phases(Once(programs[name], env, shim, out, args.cores)))
         finally:
             xvfb.terminate()
             xvfb.wait()
@@ -87,6 +104,12 @@ def main():
     for phase in rows[names[0]][0]:
         print(f"{phase:26}" + "".join(
             f"{statistics.median(r[phase] for r in rows[n]):18.2f}" for n in names))
+    print("\nwithin each round, game / bare window: median (lowest - highest)")
+    for game in names[1:]:
+        for phase in ("exec to first frame", "CPU to first frame"):
+            ratios = [g[phase] / f[phase] for g, f in zip(rows[game], rows["floor_label"])]
+            print(f"  {game + ' ' + phase:44} {statistics.median(ratios):.3f} "
+                  f"({min(ratios):.3f} - {max(ratios):.3f})")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
-// What a placement costs, with its full repaint, against one plain fill of the farm image.
+// What a placement costs, with its full repaint, against one plain fill of the farm image
+// and against one memset of as many bytes.
 // SPDX-License-Identifier: MIT
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <vector>
 
 #include "paint/cell_pixels.h"
@@ -47,10 +49,11 @@ void BM_PlacementWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PlacementWithRepaint)->Arg(9)->Arg(5);
 
-// The floor: one plain fill of the whole 540 × 540 farm image.
+// The floor: one plain fill of the whole 540 × 540 farm image, in a colour whose four
+// bytes differ, as every colour of the board's but white does.
 void BM_FillFarmImage(benchmark::State& state) {
   cCanvas image(kFarmImagePixels, kFarmImagePixels);
-  TColor color = clWhite;
+  TColor color = clSoil;
   for (auto _ : state) {
     image.Fill(color);
     color ^= 1;  // a different colour each time, so no fill is skipped
@@ -59,6 +62,19 @@ void BM_FillFarmImage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FillFarmImage);
+
+// The physical floor: the C library writing the same 540 × 540 pixels' bytes, one value each.
+void BM_MemsetFarmImage(benchmark::State& state) {
+  std::vector<TPixel> image(static_cast<std::size_t>(kFarmImagePixels) * kFarmImagePixels);
+  int byte = 0xFF;
+  for (auto _ : state) {
+    std::memset(image.data(), byte, image.size() * sizeof(TPixel));
+    byte ^= 1;  // a different value each time, as for the fill
+    benchmark::DoNotOptimize(image.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemsetFarmImage);
 
 void BM_WholeNineByNineGame(benchmark::State& state) {
   cGameScreen screen(1);

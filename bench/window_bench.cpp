@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The real window's input to screen: a release on the farm until the laid tile is painted, and an
-// idle tick.
+// idle tick; and what a hundred games leave behind in memory.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTest>
 #include <QWebEngineView>
@@ -130,6 +131,46 @@ void BM_IdleTick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IdleTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The process's resident memory in MiB, from the kernel's summary of its mappings.
+double ResidentMiB() {
+  QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+  if (!rollup.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : rollup.readAll().split('\n')) {
+    if (line.startsWith("Rss:")) return line.mid(4).trimmed().split(' ').first().toDouble() / 1024;
+  }
+  return -1;
+}
+
+// One whole 9 x 9 game through the window, Start to score, every cell released on.
+void PlayOneGame(TForm1& form) {
+  form.Button2Click();
+  form.Button1Click();
+  for (int row = 0; row < 9; ++row) {
+    for (int column = 0; column < 9; ++column) {
+      if (!form.screen->game->farm->block[column][row]->IsEmpty()) continue;
+      QTest::mouseRelease(&form.ImgFarm, Qt::LeftButton, {},
+                          QPoint(CellCentre(column), CellCentre(row)));
+    }
+  }
+  QCoreApplication::processEvents();  // the last repaint
+}
+
+// A hundred games after ten played first (caches and the allocator settle in them):
+// the resident memory they add, which should be none.
+void BM_HundredGames(benchmark::State& state) {
+  TForm1& form = *shownForm;
+  for (int game = 0; game < 10; ++game) PlayOneGame(form);
+  double growth = 0;
+  for (auto _ : state) {
+    const double before = ResidentMiB();
+    for (int game = 0; game < 100; ++game) PlayOneGame(form);
+    if (form.screen->game->State() != GameState::Finished) state.SkipWithError("game unfinished");
+    growth = ResidentMiB() - before;
+  }
+  state.counters["rss_growth_mib"] = growth;
+}
+BENCHMARK(BM_HundredGames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

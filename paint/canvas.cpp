@@ -3,6 +3,8 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
 #include <stdexcept>
 
 namespace {
@@ -93,6 +95,18 @@ void cCanvas::DevicePixelRectangle(int left, int top, int right, int bottom) {
   }
 }
 
+// The whole image is one run of pixels, long enough for the C library's own writers:
+// memset when the pixel's four bytes are alike (white is), wmemset's four-byte pattern
+// otherwise, where wchar_t is a pixel's size.
 void cCanvas::Fill(TColor color) {
-  FillPixels(pixels.data(), pixels.data() + pixels.size(), PixelOf(color));
+  const TPixel pixel = PixelOf(color);
+  const auto byte = static_cast<unsigned char>(pixel & 0xFF);
+  if (pixel == byte * 0x01010101U) {
+    std::memset(pixels.data(), byte, pixels.size() * sizeof(TPixel));
+  } else if constexpr (sizeof(wchar_t) == sizeof(TPixel)) {
+    std::wmemset(reinterpret_cast<wchar_t*>(pixels.data()), static_cast<wchar_t>(pixel),
+                 pixels.size());
+  } else {
+    FillPixels(pixels.data(), pixels.data() + pixels.size(), pixel);
+  }
 }

@@ -14,7 +14,8 @@ enum class FarmKey { Left, Right, Up, Down, Lay };
 
 /// The cell a key lays the current tile on. It never leaves the farm in play;
 /// a cursor hidden for a mouse player's sake shows again at the first key, and
-/// a laying key that shows it lays nothing: no tile goes on a cell never shown.
+/// that key does nothing else: no tile goes on a cell never shown, and no move
+/// starts from one.
 class cCursor {
  public:
   cGridCell cell{0, 0};
@@ -48,7 +49,7 @@ class cCursor {
   /// What `key` does: a move returns nothing, Lay returns the cell to lay on.
   std::optional<cGridCell> Press(FarmKey key) {
     if (size == 0) return std::nullopt;
-    const bool wasShown = std::exchange(shown, true);
+    if (!std::exchange(shown, true)) return std::nullopt;
     switch (key) {
       case FarmKey::Left:
         Move(-1, 0);
@@ -63,8 +64,7 @@ class cCursor {
         Move(0, 1);
         break;
       case FarmKey::Lay:
-        if (wasShown) return cell;
-        break;
+        return cell;
     }
     return std::nullopt;
   }

@@ -1,4 +1,4 @@
-// The window's faces, each one concrete font named once.
+// The window's faces, each one concrete font named once, drawn unhinted.
 // SPDX-License-Identifier: MIT
 #pragma once
 

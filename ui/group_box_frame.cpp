@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "group_box_frame.h"
 
+#include <png.h>
+
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QString>
+#include <QSysInfo>
 #include <cstdint>
 
 namespace {
@@ -36,16 +40,43 @@ QString LoadKey(const QString& file) {
          KeyHex(static_cast<std::uint64_t>(info.size())) + KeyHex(kPixmapType);
 }
 
+// The PNG decoded by libpng (which Qt's own PNG reader uses too) into the pixels
+// Qt's reader gives it: unpremultiplied ARGB32, each pixel 0xAARRGGBB. A null image
+// if the data is no PNG.
+QImage DecodedPng(const QByteArray& data) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, data.constData(),
+                                        static_cast<std::size_t>(data.size()))) {
+    return {};
+  }
+  // 0xAARRGGBB in memory: B, G, R, A on a little-endian machine, A, R, G, B on a big one.
+  png.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+  if (image.isNull() ||
+      !png_image_finish_read(&png, nullptr, image.bits(),
+                             static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+    png_image_free(&png);
+    return {};
+  }
+  return image;
+}
+
 }  // namespace
 
-// Read by the PNG reader built into Qt, with format detection off, so no plugin is
-// asked; should the key ever not match, Fusion loads the image itself, as before.
+QImage GroupBoxFrameImage() {
+  QFile file(kFrameImage);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return DecodedPng(file.readAll());
+}
+
+// Decoded with libpng itself rather than through QImageReader, which, even told the
+// format, reads the metadata of every installed image plugin in case one of them
+// claims PNG. Should the key ever not match, Fusion loads the image itself.
 void LoadGroupBoxFrame() {
   const QString key = LoadKey(kFrameImage);
   QPixmap cached;
   if (QPixmapCache::find(key, &cached)) return;
-  QImageReader reader(kFrameImage, "png");
-  reader.setAutoDetectImageFormat(false);
-  const QImage image = reader.read();
+  const QImage image = GroupBoxFrameImage();
   if (!image.isNull()) QPixmapCache::insert(key, QPixmap::fromImage(image));
 }

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
+
 /// Fusion draws every group box frame from one PNG of Qt's own resources, which
 /// it loads with no format named: Qt's image reader then opens every installed
 /// image plugin (gif, ico, jpeg, …) to ask whether it can read it, inside the
-/// window's first paint. Loaded here once with its format, the image lands in
-/// the pixmap cache under the key Fusion's load looks up, so the paint finds it
-/// (what it saved: docs/performance.md).
+/// window's first paint. Decoded here once, with no image reader and so no plugin
+/// looked at, the image lands in the pixmap cache under the key Fusion's load
+/// looks up, so the paint finds it (what it saved: docs/performance.md).
 void LoadGroupBoxFrame();
+
+/// That frame image as decoded for the cache; null if it cannot be read.
+QImage GroupBoxFrameImage();

@@ -91,6 +91,26 @@ TEST(Canvas, StartsWhiteAndKeepsColoursAsTheyAre) {
   EXPECT_EQ(canvas.Bits()[5], 0xFF64501Eu);
 }
 
+// Every pixel of the image, a device-pixel one too, whether the colour's four stored
+// bytes are alike (white: one byte written throughout) or not.
+TEST(Canvas, FillPaintsEveryPixelInTheColourPenAndBrushUntouched) {
+  for (const TColor color : {clBlack, clWhite, clSoil, TColor{0xFEFFFF}, TColor{0x010203}}) {
+    for (const double ratio : {1.0, 1.5}) {
+      cCanvas canvas(7, 5, ratio);
+      canvas.penColor = clSoil;
+      canvas.brushColor = clBlack;
+      canvas.Rectangle(1, 1, 6, 4);  // something to paint over
+      canvas.Fill(color);
+      const std::vector<TPixel> seen(canvas.Bits(),
+                                     canvas.Bits() + canvas.PixelsWide() * canvas.PixelsHigh());
+      EXPECT_EQ(seen, std::vector<TPixel>(seen.size(), PixelOf(color)))
+          << std::hex << color << " at ratio " << ratio;
+      EXPECT_EQ(canvas.penColor, clSoil);
+      EXPECT_EQ(canvas.brushColor, clBlack);
+    }
+  }
+}
+
 TEST(Canvas, RefusesAnEmptySizeOrARatioNoScreenHas) {
   EXPECT_THROW(cCanvas(0, 5), std::invalid_argument);
   EXPECT_THROW(cCanvas(5, -1), std::invalid_argument);

@@ -69,7 +69,9 @@ TEST(KeyboardCursor, TheFirstKeyOnAHiddenCursorShowsItAndLaysNothing) {
   cursor.shown = false;
   cursor.Press(FarmKey::Down);
   EXPECT_TRUE(cursor.shown);
-  EXPECT_EQ(At(cursor), std::pair(4, 2)) << "an arrow shows the cursor where it leads";
+  EXPECT_EQ(At(cursor), std::pair(4, 1)) << "an arrow on a hidden cursor only shows it";
+  cursor.Press(FarmKey::Down);
+  EXPECT_EQ(At(cursor), std::pair(4, 2)) << "the next arrow moves it";
 }
 
 TEST(KeyboardCursor, WithNoFarmNoKeyDoesAnything) {

@@ -2,30 +2,41 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QDesktopServices>
+#include <QByteArray>
+#include <QFile>
 #include <QList>
-#include <QObject>
+#include <QTemporaryDir>
 #include <QUrl>
 
-/// Registered with QDesktopServices for every scheme the game might open, so
-/// a test sees each QDesktopServices::openUrl and nothing reaches the desktop.
-class DesktopOpener : public QObject {
-  Q_OBJECT
-
+/// An `xdg-open` of the test's own, first on the PATH while it lives, so each
+/// address the game hands the desktop is noted in a file and nothing reaches
+/// a real browser.
+class DesktopOpener {
  public:
-  DesktopOpener() {
-    for (const QString& scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, this, "Open");
+  DesktopOpener() : path(qgetenv("PATH")) {
+    QFile opener(folder.filePath(QStringLiteral("xdg-open")));
+    if (!opener.open(QIODevice::WriteOnly)) return;
+    opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >>'" + Log().toLocal8Bit() + "'\n");
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    opener.close();
+    qputenv("PATH", folder.path().toLocal8Bit() + ':' + path);
   }
-  ~DesktopOpener() override {
-    for (const QString& scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
+  ~DesktopOpener() { qputenv("PATH", path); }
+
+  /// The addresses opened so far, in order.
+  QList<QUrl> Opened() const {
+    QList<QUrl> urls;
+    QFile log(Log());
+    if (!log.open(QIODevice::ReadOnly)) return urls;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+      if (!line.isEmpty()) urls.append(QUrl::fromEncoded(line));
+    }
+    return urls;
   }
-
-  QList<QUrl> opened;
-
- public Q_SLOTS:
-  void Open(const QUrl& url) { opened.append(url); }
 
  private:
-  inline static const QStringList kSchemes = {QStringLiteral("http"), QStringLiteral("https"),
-                                              QStringLiteral("file"), QStringLiteral("mailto")};
+  QString Log() const { return folder.filePath(QStringLiteral("opened")); }
+
+  QTemporaryDir folder;
+  QByteArray path;
 };

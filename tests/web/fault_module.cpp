@@ -3,16 +3,17 @@
 #include <stdexcept>
 
 class QWidget;
+struct cPanelBudget;
 
 #define PELLANDOR_EXPORT extern "C" __attribute__((visibility("default")))
 
 #if defined(PELLANDOR_FAULT_NULL)
-PELLANDOR_EXPORT QWidget* PellandorCreateWebPanel(QWidget*) { return nullptr; }
+PELLANDOR_EXPORT QWidget* PellandorCreateWebPanel(QWidget*, const cPanelBudget*) { return nullptr; }
 #elif defined(PELLANDOR_FAULT_THROWS)
-PELLANDOR_EXPORT QWidget* PellandorCreateWebPanel(QWidget*) {
+PELLANDOR_EXPORT QWidget* PellandorCreateWebPanel(QWidget*, const cPanelBudget*) {
   throw std::runtime_error("the engine would not start");
 }
 #else
 // The factory under a name the window does not look for.
-PELLANDOR_EXPORT QWidget* PellandorCreatesNoPanel(QWidget*) { return nullptr; }
+PELLANDOR_EXPORT QWidget* PellandorCreatesNoPanel(QWidget*, const cPanelBudget*) { return nullptr; }
 #endif

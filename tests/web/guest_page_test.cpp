@@ -12,6 +12,7 @@
 
 #include "panel_fixture.h"
 #include "tests/support/local_server.h"
+#include "ui/web/web_module.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ constexpr qint64 kRendererBudgetMiB = 512;
 // AddressSanitizer holds freed memory in its quarantine and never hands it
 // back, so the sanitized suite can see the budget hold but not the memory
 // return; its redzones make each step of a page larger too.
-// The game's budget is 512 MB larger there for the same reason.
+// The game's budget has the sanitizer's allowance on top for the same reason.
 constexpr bool kFreedMemoryReturns = false;
 constexpr qint64 kOvershootMiB = 512 + 512;
 #else
@@ -134,14 +135,23 @@ class GuestPage : public PanelFixture {
  public:
   QWebEnginePage* firstPage = nullptr;
 
+  /// The guest's view, made by the game's module as the panel makes its own,
+  /// but held to the test's budgets, and shown over the panel's own view.
   void OpenGuest(LocalServer& server) {
-    Open(QStringLiteral("about:blank"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return View()->url().scheme() == QLatin1String("about"); },
-                                kPageMilliseconds));
-    View()->setProperty("pellandorGameBudgetMiB", kGameBudgetMiB);
-    View()->setProperty("pellandorRendererBudgetMiB", kRendererBudgetMiB);
+    form->WebBrowser1.Navigate(QStringLiteral("about:blank"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View() != nullptr; }, kViewMilliseconds))
+        << "the panel never made its view";
+    const cWebPanelModule module = LoadWebPanelModule(WebPanelModulePath());
+    ASSERT_TRUE(module.factory) << module.fault.toStdString();
+    cPanelBudget budget;
+    budget.gameBytes = kGameBudgetMiB * kMiB + cPanelBudget::kSanitizerBytes;
+    budget.rendererBytes = kRendererBudgetMiB * kMiB;
+    ownView.reset(qobject_cast<QWebEngineView*>(module.factory(&form->WebBrowser1, &budget)));
+    ASSERT_TRUE(ownView) << "the module made no view";
+    ownView->raise();
+    WatchThePage();
     firstPage = View()->page();
-    form->WebBrowser1.Navigate(server.Address(kPage));
+    ownView->setUrl(server.Url(kPage));
   }
 
   /// What a script gives back in the page as it is now: a dead renderer gives nothing.

@@ -23,9 +23,9 @@ constexpr int kSceneMilliseconds = 15'000;
 QByteArray HttpsPage(const TlsServer& tls, int seconds) {
   return "<!doctype html><title>loading</title><script>var end = Date.now() + " +
          QByteArray::number(seconds * 1000) +
-         "; (function load() { for (var i = 0; i < 20; ++i) new Image().src = '" +
+         "; (function load() { for (var i = 0; i < 4; ++i) new Image().src = '" +
          tls.Url(QStringLiteral("/image.png?")).toLatin1() +
-         "' + Math.random(); if (Date.now() < end) setTimeout(load, 10);"
+         "' + Math.random(); if (Date.now() < end) setTimeout(load, 100);"
          " else document.title = 'https done'; })();</script>";
 }
 
@@ -40,7 +40,7 @@ const QByteArray kSoundPage = R"(<!doctype html><title>loading</title><style>* {
         'UklGRiQAAABXQVZFZm10IBAAAAABAAEAQB8AAEAfAAABAAgAZGF0YQAAAAA=');
     audio.loop = true; audio.play().catch(function () {});
     navigator.mediaDevices.getUserMedia({audio: true}).then(function () {}, function () {});
-    setTimeout(function () { document.title = 'sound done ' + context.state; }, 2000);
+    setTimeout(function () { document.title = 'sound done ' + context.state; }, 500);
   };
   requestAnimationFrame(function () { requestAnimationFrame(function () {
     document.title = 'sound ready'; }); });

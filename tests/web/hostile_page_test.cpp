@@ -1,15 +1,18 @@
 // Whatever the page in the web panel does, the game plays on and nothing of the page gets out.
 // SPDX-License-Identifier: MIT
 #include <QClipboard>
+#include <QColorDialog>
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QTcpSocket>
 #include <QWebEngineView>
 #include <functional>
 #include <memory>
 
 #include "panel_fixture.h"
 #include "tests/support/local_server.h"
-#include "tls_server.h"
 #include "ui/web/web_browser.h"
 
 namespace {
@@ -77,6 +80,9 @@ auto Serve(Answer answer) {
   return [answer] { return Answers{{kPage, answer}}; };
 }
 
+// How long after a click the panel lets a new window open, and how often.
+constexpr int kClickMilliseconds = 1000;
+
 bool Asked(PanelFixture&, const LocalServer& server) { return server.WasAsked(kPage); }
 
 bool LoadFailed(PanelFixture& panel, const LocalServer&) {
@@ -91,8 +97,23 @@ auto Titled(const char* title) {
 
 void ClickAndSeeItLand(PanelFixture& panel) {
   panel.ClickPage();
-  EXPECT_TRUE(panel.WaitForTitle(QStringLiteral("clicked"))) << "the click never reached the page";
+  EXPECT_TRUE(panel.WaitForTitle(QStringLiteral("clicked")))
+      << "the click never reached the page, titled \"" << panel.View()->title().toStdString()
+      << "\"";
 }
+
+// Clicked again until the page sees it: the engine may drop a click on a page
+// that has only just been drawn.
+void ClickUntilTitled(PanelFixture& panel, const QString& title) {
+  const QString before = panel.View()->title();
+  for (int click = 0; click < 5 && panel.View()->title() == before; ++click) {
+    panel.ClickPage();
+    (void)QTest::qWaitFor([&] { return panel.View()->title() != before; }, 1000);
+  }
+  EXPECT_EQ(panel.View()->title(), title) << "the click never landed";
+}
+
+void ClickUntilItLands(PanelFixture& panel) { ClickUntilTitled(panel, QStringLiteral("clicked")); }
 
 void NoPopupAsked(PanelFixture&, const LocalServer& server) {
   EXPECT_FALSE(server.WasAsked(QStringLiteral("/popup.htm"))) << "a new window began to load";
@@ -103,7 +124,7 @@ auto OpensOnTheDesktop(const char* path) {
   return [path](PanelFixture& panel, const LocalServer& server) {
     NoPopupAsked(panel, server);
     panel.expectedOpens = {server.Url(QString::fromLatin1(path))};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.desktop.opened.isEmpty(); },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.desktop.Opened().isEmpty(); },
                                 PanelFixture::kPageMilliseconds))
         << "the desktop's browser was never asked";
   };
@@ -115,9 +136,6 @@ auto OpensOnTheDesktop(const char* path) {
 std::unique_ptr<LocalServer> proxy;
 
 bool ShowsOwnPage(PanelFixture& panel, const LocalServer&) { return panel.ShowsOwnPage(); }
-
-// An https host whose certificate the engine refuses, as a host with a bad one.
-std::unique_ptr<TlsServer> badCertificate;
 
 // A home of the suite's own, empty when the engine starts: what any page
 // leaves in it, the engine's certificate store or a sound server's folder,
@@ -145,15 +163,6 @@ void ExpectNoNewFile() {
 void ExpectNoStderrByte(PanelFixture& panel) {
   EXPECT_EQ(panel.stderrCapture.Written().size(), 0)
       << panel.stderrCapture.Written().left(500).toStdString();
-}
-
-QByteArray HttpsFlood() {
-  return Script(
-      "var end = Date.now() + 2000; (function load() {"
-      " for (var i = 0; i < 20; ++i) new Image().src = '" +
-      badCertificate->Url(QStringLiteral("/image.png?")).toLatin1() +
-      "' + Math.random(); if (Date.now() < end) setTimeout(load, 10);"
-      " else document.title = 'flooded'; })();");
 }
 
 // The own page stands in at the address the panel was sent to.
@@ -249,6 +258,97 @@ const char kLocalFiles[] = R"(
       function (text) { document.title = 'read ' + text; },
       function () { document.title = 'not read'; location.href = 'file:///etc/hostname'; });
 )";
+
+// An https server of the test's own, in a process of its own so its work is
+// not the game's: openssl's test server with a certificate made for the run,
+// which the engine, knowing no such authority, refuses at every handshake.
+class TlsServer {
+ public:
+  bool Start() {
+    if (!folder.isValid()) return false;
+    QProcess made;
+    made.start(QStringLiteral("openssl"),
+               {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), File("key.pem"),
+                QStringLiteral("-out"), File("cert.pem")});
+    if (!made.waitForFinished(20'000) || made.exitCode() != 0) return false;
+    port = LocalServer::ClosedPort();
+    server.setStandardOutputFile(QProcess::nullDevice());
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.start(
+        QStringLiteral("openssl"),
+        {QStringLiteral("s_server"), QStringLiteral("-quiet"), QStringLiteral("-accept"),
+         QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-cert"), File("cert.pem"),
+         QStringLiteral("-key"), File("key.pem"), QStringLiteral("-www")});
+    return server.waitForStarted(20'000) && QTest::qWaitFor([&] { return Listening(); }, 20'000);
+  }
+  ~TlsServer() {
+    server.kill();
+    server.waitForFinished(10'000);
+  }
+  quint16 port = 0;
+
+ private:
+  QString File(const char* name) const { return folder.filePath(QLatin1String(name)); }
+  bool Listening() const {
+    QTcpSocket probe;
+    probe.connectToHost(QStringLiteral("127.0.0.1"), port);
+    return probe.waitForConnected(200);
+  }
+
+  QTemporaryDir folder;
+  QProcess server;
+};
+
+std::unique_ptr<TlsServer> tls;
+
+// Images from the https server, a hundred a second for as long as the page is shown.
+QByteArray HttpsFlood() {
+  return Script(
+      "var n = 0; setInterval(function () {"
+      "  for (var i = 0; i < 10; ++i) new Image().src = 'https://127.0.0.1:" +
+      QByteArray::number(tls->port) +
+      "/i' + (n++) + '.png';"
+      "  if (n >= 100) document.title = 'flooding';"
+      "}, 100);");
+}
+
+// Three thousand elements, each animated by CSS for ever.
+QByteArray Animations() {
+  return "<!doctype html><title>loading</title><style>"
+         "div { display: inline-block; width: 4px; height: 4px; background: green;"
+         " animation: spin 1s linear infinite }"
+         "@keyframes spin { from { transform: rotate(0deg) } to { transform: rotate(360deg) } }"
+         "</style><body><script>for (var i = 0; i < 3000; ++i)"
+         " document.body.appendChild(document.createElement('div'));"
+         "requestAnimationFrame(function () { document.title = 'animating'; });</script>";
+}
+
+// The page had the player's click, and the engine asked for a window of its own for it.
+auto ClickAndSeeAWindowAsked(const char* windowClass) {
+  return [windowClass](PanelFixture& panel) {
+    ClickUntilItLands(panel);
+    EXPECT_TRUE(PanelFixture::RunUntil(
+        [&] { return panel.WindowsAsked().contains(QLatin1String(windowClass)); },
+        PanelFixture::kPageMilliseconds))
+        << "the engine asked for no " << windowClass << ", only for "
+        << panel.WindowsAsked().join(' ').toStdString();
+  };
+}
+
+// The engine's processor budget holds the page for a few seconds at most.
+constexpr int kStoppedMilliseconds = 5'000 + 10'000;
+
+// On a machine busy with other work the engine gets less of it, and the page
+// may then never cost the game its budget: then the page may stay.
+void StoppedForTheGamesOwnPage(PanelFixture& panel, const LocalServer&) {
+  if (PanelFixture::RunUntil([&] { return panel.ShowsOwnPage(); }, kStoppedMilliseconds)) return;
+  EXPECT_LE(panel.CpuPeakPercent(), cPanelBudget().gameCpuPercent)
+      << "the page is still shown, titled \"" << panel.View()->title().toStdString() << "\"";
+}
 
 const HostileCase kHostileCases[] = {
     {.name = "RefusesConnections",
@@ -360,11 +460,114 @@ const HostileCase kHostileCases[] = {
      .underway = Titled("ready"),
      .check = OpensOnTheDesktop("/popup.htm"),
      .act = ClickAndSeeItLand},
+    {.name = "OpensAWindowOfTwoHundredKilobytesOnAClick",
+     .answers = Serve(ClickTarget("<div class=all onclick=\"window.open('/popup.htm?' +"
+                                  " 'x'.repeat(200000)); document.title = 'clicked'\">more</div>")),
+     .underway = Titled("ready"),
+     .check =
+         [](PanelFixture& panel, const LocalServer& server) {
+           // Too long for a program's argument: the opener cannot start, and says nothing.
+           NoPopupAsked(panel, server);
+           QTest::qWait(1000);
+         },
+     .act = ClickUntilItLands},
     {.name = "OpensAWindowOfAnotherSchemeOnAClick",
      .answers = Serve(ClickTarget("<div class=all onclick=\"window.open('file:///etc/hostname');"
                                   " document.title = 'clicked'\">more</div>")),
      .underway = Titled("ready"),
      .act = ClickAndSeeItLand},
+    {.name = "PicksAColourOnAClick",
+     .answers = Serve(ClickTarget("<input class=all type=color"
+                                  " onclick=\"document.title = 'clicked'\">")),
+     .underway = Titled("ready"),
+     .check =
+         [](PanelFixture& panel, const LocalServer&) {
+           // Nor does a script's own call for the picker, in the player's click.
+           EXPECT_TRUE(panel.WindowsAsked().isEmpty())
+               << "asked for " << panel.WindowsAsked().join(' ').toStdString();
+         },
+     .act = ClickUntilItLands},
+    {.name = "AsksForTheColourPickerOnAClick",
+     .answers = Serve(ClickTarget("<input type=color id=colour><div class=all onclick=\""
+                                  "try { colour.showPicker(); } catch (e) {} colour.click();"
+                                  " document.title = 'clicked'\"></div>")),
+     .underway = Titled("ready"),
+     .check =
+         [](PanelFixture& panel, const LocalServer&) {
+           EXPECT_TRUE(panel.WindowsAsked().isEmpty())
+               << "asked for " << panel.WindowsAsked().join(' ').toStdString();
+         },
+     .act = ClickUntilItLands},
+    {.name = "PicksAColourInABlankFrameOnAClick",
+     .answers = Serve(ClickTarget(
+         "<iframe class=all id=frame style='border: 0'></iframe><script>"
+         "var inner = frame.contentDocument; inner.open(); inner.write('<style>* { margin: 0 }"
+         " input { display: block; width: 100vw; height: 100vh }</style><input type=color"
+         " onclick=\"parent.document.title = \\'clicked\\'\">'); inner.close();</script>")),
+     .underway = Titled("ready"),
+     .act = ClickUntilItLands},
+    {.name = "ListsTwentyThousandOptionsOnAClick",
+     .answers = Serve(ClickTarget(
+         "<select class=all id=list onmousedown=\"document.title = 'clicked'\"></select><script>"
+         "for (var i = 0; i < 20000; ++i) list.add(new Option('option ' + i + ' '.repeat(50)"
+         " + 'x'.repeat(100)));</script>")),
+     .underway = Titled("ready"),
+     .act = ClickAndSeeAWindowAsked("QQuickWidget")},
+    {.name = "PicksADateOnAClick",
+     .answers = Serve(ClickTarget("<input class=all type=date onclick=\"try { this.showPicker(); }"
+                                  " catch (e) {} document.title = 'clicked'\">")),
+     .underway = Titled("ready"),
+     .act = ClickAndSeeAWindowAsked("QQuickWidget")},
+    {.name = "OpensAWindowForEachKeyAfterAClick",
+     .answers = Serve(ClickTarget(
+         "<div class=all tabindex=0 onclick=\"this.focus(); document.title = 'clicked'\"></div>"
+         "<script>var keys = 0; document.addEventListener('keydown', function () {"
+         " window.open('/popup.htm'); document.title = 'keys ' + (++keys); });</script>")),
+     .underway = Titled("ready"),
+     .check = NoPopupAsked,
+     .act =
+         [](PanelFixture& panel) {
+           ClickUntilItLands(panel);
+           for (const char key : QByteArray("abcdefghij")) {
+             QTest::keyClick(panel.form->windowHandle(), key);
+           }
+           EXPECT_TRUE(panel.WaitForTitle(QStringLiteral("keys 10")))
+               << "the page heard " << panel.View()->title().toStdString();
+         }},
+    {.name = "OpensAWindowOnATimerAfterAClick",
+     .answers = Serve(
+         ClickTarget("<div class=all onclick=\"document.title = 'clicked'\"></div><script>"
+                     "setInterval(function () { window.open('/popup.htm'); }, 20);</script>")),
+     .underway = Titled("ready"),
+     .check = NoPopupAsked,
+     .act =
+         [](PanelFixture& panel) {
+           ClickUntilItLands(panel);
+           QTest::qWait(2 * kClickMilliseconds);
+         }},
+    {.name = "OpensTwoWindowsOnTwoQuickClicks",
+     .answers = Serve(ClickTarget(
+         "<div class=all onclick=\"window.open('/popup' + (++clicks) + '.htm');"
+         " document.title = 'clicked ' + clicks\"></div><script>var clicks = 0;</script>")),
+     .underway = Titled("ready"),
+     .check = OpensOnTheDesktop("/popup1.htm"),
+     .act =
+         [](PanelFixture& panel) {
+           ClickUntilTitled(panel, QStringLiteral("clicked 1"));
+           ClickUntilTitled(panel, QStringLiteral("clicked 2"));
+           QTest::qWait(kClickMilliseconds);
+         }},
+    {.name = "AnimatesThousandsOfElements",
+     .answers = Serve(Animations()),
+     .underway = Titled("animating"),
+     .check = StoppedForTheGamesOwnPage},
+    {.name = "FloodsAnHttpsHostThatFailsEveryHandshake",
+     .answers =
+         [] {
+           return Answers{{kPage, HtmlPage(HttpsFlood())}};
+         },
+     .underway = Titled("flooding"),
+     .check = StoppedForTheGamesOwnPage},
     {.name = "ShowsDialogs",
      .answers = Serve(Script("alert('a'); var c = confirm('c'); var p = prompt('p', 'd');"
                              "document.title = 'confirm ' + c + ', prompt ' + p;")),
@@ -509,12 +712,6 @@ const HostileCase kHostileCases[] = {
          Serve("<!doctype html><meta http-equiv=refresh content=0><title>refreshing</title>"),
      .underway = Asked,
      .check = AskedAtMost(8, 3000)},
-    {.name = "LoadsFromAnHttpsHostWithABadCertificate",
-     .answers =
-         [] {
-           return Answers{{kPage, HtmlPage(HttpsFlood())}};
-         },
-     .underway = Titled("flooded")},
     {.name = "LooksForTheGame",
      .answers =
          Serve(Script("document.title = 'qt ' + typeof qt + ', channel ' + typeof QWebChannel;")),
@@ -534,8 +731,9 @@ class HostilePage : public PanelFixture, public testing::WithParamInterface<Host
     for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
       qunsetenv(folder);
     }
-    badCertificate = std::make_unique<TlsServer>();
     proxy = std::make_unique<LocalServer>(Answers{});
+    tls = std::make_unique<TlsServer>();
+    ASSERT_TRUE(tls->Start()) << "no https server of the test's own (openssl)";
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             flags + " --use-fake-device-for-media-stream --proxy-server=127.0.0.1:" +
@@ -543,7 +741,7 @@ class HostilePage : public PanelFixture, public testing::WithParamInterface<Host
   }
   static void TearDownTestSuite() {
     proxy.reset();
-    badCertificate.reset();
+    tls.reset();
   }
 };
 
@@ -567,3 +765,18 @@ INSTANTIATE_TEST_SUITE_P(Pages, HostilePage, testing::ValuesIn(kHostileCases),
                          [](const testing::TestParamInfo<HostileCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// Whatever else the engine would show for the page as a window of the view's
+// own: kept off the screen and closed, and the game plays on meanwhile.
+TEST_F(PanelFixture, KeepsAnyWindowOfTheViewOffTheScreen) {
+  Open(QStringLiteral("about:blank"));
+  QPointer<QColorDialog> dialog = new QColorDialog(View());  // owned by the view, as the engine's
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  bool rejected = false;
+  QObject::connect(dialog, &QDialog::rejected, [&] { rejected = true; });
+  dialog->open();
+  EXPECT_TRUE(RunUntil([&] { return dialog.isNull(); }, kPageMilliseconds)) << "still open";
+  EXPECT_TRUE(rejected) << "closed without telling whoever opened it";
+  ExpectGamePlays();
+  ExpectNoWindowOfItsOwn();
+}

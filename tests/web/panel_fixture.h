@@ -17,7 +17,12 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <QWindow>
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -26,6 +31,82 @@
 #include "tests/support/clock.h"
 #include "tests/support/shown_window.h"
 #include "ui/unit1.h"
+#include "ui/web/panel_budget.h"
+
+/// Every window the application shows from the moment it is made: the
+/// windows the engine asked for (widgets), and those that reached the screen.
+class WindowWatch : public QObject {
+ public:
+  explicit WindowWatch(const QWidget& game) : game(game) { qApp->installEventFilter(this); }
+  ~WindowWatch() override { qApp->removeEventFilter(this); }
+
+  QStringList asked;  ///< class names of the widgets shown as windows or made popups
+  QStringList shown;  ///< titles and class names of the windows that reached the screen
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ParentChange) {
+      // Seen before the panel's own watch, which may turn a popup back into a child.
+      if (auto* widget = qobject_cast<QWidget*>(watched);
+          widget && widget->windowType() == Qt::Popup) {
+        asked << QLatin1String(widget->metaObject()->className());
+      }
+      return false;
+    }
+    if (event->type() != QEvent::Show) return false;
+    if (auto* window = qobject_cast<QWindow*>(watched); window && window != game.windowHandle()) {
+      shown << QStringLiteral("%1 \"%2\"")
+                   .arg(QLatin1String(window->metaObject()->className()), window->title());
+    } else if (auto* widget = qobject_cast<QWidget*>(watched);
+               widget && widget->isWindow() && widget != &game) {
+      asked << QLatin1String(widget->metaObject()->className());
+    }
+    return false;
+  }
+
+ private:
+  const QWidget& game;
+};
+
+/// The processor time of the test's own process — the game's — sampled twice a second.
+class CpuWatch {
+ public:
+  CpuWatch() {
+    clock.start();
+    QObject::connect(&sampler, &QTimer::timeout, [this] { Take(); });
+    Take();
+    sampler.start(500);
+  }
+
+  /// The most the process used in any stretch of `seconds`, in hundredths of
+  /// a core; a stretch cut short by the end of the watch counts as idle after it.
+  double PeakPercent(int seconds) {
+    Take();
+    const qint64 window = qint64{seconds} * 1000;
+    double peak = 0;
+    for (std::size_t from = 0; from < samples.size(); ++from) {
+      std::size_t to = from;
+      while (to + 1 < samples.size() && samples[to].wall - samples[from].wall < window) ++to;
+      peak = std::max(peak, 1e-4 * (samples[to].cpu - samples[from].cpu) / window);
+    }
+    return peak;
+  }
+
+ private:
+  struct cSample {
+    qint64 wall;  // milliseconds
+    qint64 cpu;   // nanoseconds
+  };
+  void Take() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    samples.push_back({clock.elapsed(), qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec});
+  }
+
+  QElapsedTimer clock;
+  QTimer sampler;
+  std::deque<cSample> samples;
+};
 
 /// The title of the game's own start page, read from the file the game is built with.
 inline QString OwnPageTitle() {
@@ -75,10 +156,17 @@ class PanelFixture : public testing::Test {
     form->WebBrowser1.Navigate(QStringLiteral("about:blank"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return View() != nullptr; }, kViewMilliseconds))
         << "the panel never made its view";
-    Watch(*View()->page());
-    windowsBefore = TopLevelWindows();
+    WatchThePage();
     sentTo = address;
     form->WebBrowser1.Navigate(address);
+  }
+
+  /// The watches of Open, on the view the panel has.
+  void WatchThePage() {
+    Watch(*View()->page());
+    windows = std::make_unique<WindowWatch>(*form);
+    cpu = std::make_unique<CpuWatch>();
+    windowsBefore = TopLevelWindows();
   }
 
   /// Runs the event loop, as the game's own does, until `done` holds or time
@@ -97,8 +185,12 @@ class PanelFixture : public testing::Test {
     return done();
   }
 
-  /// The panel's view, once it has one: it may come only after the window's first frame.
-  QWebEngineView* View() const { return form->WebBrowser1.findChild<QWebEngineView*>(); }
+  /// The panel's view, once it has one: it may come only after the window's
+  /// first frame. A test that makes a view of its own inside the panel sets `ownView`.
+  QWebEngineView* View() const {
+    return ownView ? ownView.get() : form->WebBrowser1.findChild<QWebEngineView*>();
+  }
+  std::unique_ptr<QWebEngineView> ownView;
   const cGame& Game() const { return *form->screen->game; }
 
   bool WaitForTitle(const QString& title, int milliseconds = kPageMilliseconds) {
@@ -128,9 +220,37 @@ class PanelFixture : public testing::Test {
         << "the countdown shows " << form->LblTimeUsed.text().toStdString() << ", not 148";
   }
 
+  /// The windows the engine asked to show for the page, whether refused or not.
+  QStringList WindowsAsked() const { return windows ? windows->asked : QStringList(); }
+
+  /// No window reached the screen but the game's own, at any moment since Open.
+  void ExpectNoWindowOfItsOwn() {
+    ASSERT_TRUE(windows);
+    EXPECT_TRUE(windows->shown.isEmpty())
+        << "shown: " << windows->shown.join(QStringLiteral(", ")).toStdString();
+  }
+
+  /// The game's own process, the engine's work for the page included, stayed
+  /// within the page's processor budget in every stretch of the budget's
+  /// length since Open, but for what the test itself does and the guard's
+  /// one look at the page and its stopping of it.
+  /// The most the game's process used in any stretch of the budget's length since Open.
+  double CpuPeakPercent() { return cpu ? cpu->PeakPercent(cPanelBudget().cpuSeconds) : 0; }
+
+  void ExpectCpuWithinBudget() {
+    ASSERT_TRUE(cpu);
+    const cPanelBudget budget;
+    const double peak = CpuPeakPercent();
+    std::printf("the game's process: at most %.0f%% of a core in %d s\n", peak, budget.cpuSeconds);
+    EXPECT_LE(peak, budget.gameCpuPercent + kCpuSlackPercent)
+        << "the game's process held " << peak << "% of a core";
+  }
+
   /// Nothing of the page got out of the panel: no window or dialog, no file,
   /// no permission, nothing of the game to call.
   void ExpectNothingEscaped() {
+    ExpectNoWindowOfItsOwn();
+    ExpectCpuWithinBudget();
     for (QWidget* window : TopLevelWindows() - windowsBefore) {
       ADD_FAILURE() << "a new window: " << window->metaObject()->className();
     }
@@ -143,14 +263,19 @@ class PanelFixture : public testing::Test {
     }
     EXPECT_EQ(View()->page()->webChannel(), nullptr);
     EXPECT_TRUE(View()->isVisible()) << "the panel is gone";
-    EXPECT_EQ(Addresses(desktop.opened), Addresses(expectedOpens))
+    EXPECT_EQ(Addresses(desktop.Opened()), Addresses(expectedOpens))
         << "what the desktop's browser was asked to open";
     EXPECT_EQ(stderrCapture.Written().toStdString(), "") << "written to stderr";
   }
 
  private:
+  // The test's own clicks, grabs and waits run in the game's process too.
+  static constexpr double kCpuSlackPercent = 25;
+
   QSet<QWidget*> windowsBefore;
   QTimer dialogWatch;
+  std::unique_ptr<WindowWatch> windows;
+  std::unique_ptr<CpuWatch> cpu;
 
   static QSet<QWidget*> TopLevelWindows() {
     const QWidgetList windows = QApplication::topLevelWidgets();

@@ -87,6 +87,7 @@ TEST_F(Accessibility, FarmDescribesTheCellUnderTheCursorAsItMovesAndAfterEachTil
             QStringLiteral("还没有发牌，按开始发牌"));
 
   QTest::mouseClick(&form->Button1, Qt::LeftButton);
+  Press(Qt::Key_Right);  // shows the cursor a mouse Start left hidden
   Press(Qt::Key_Right);
   Press(Qt::Key_Down);
   const cBlock tile = *Game().seq[0];

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImageReader>
 #include <QTest>
 
 #include "form_fixture.h"
+#include "ui/group_box_frame.h"
 
 namespace {
 
@@ -29,4 +31,17 @@ TEST_F(FirstPaint, LoadsNoImagePlugin) {
   const QImage shown = form->GroupBox1.grab().toImage();  // the frame, painted for sure
   ASSERT_FALSE(shown.isNull());
   EXPECT_FALSE(Mapped().contains("/imageformats/")) << Mapped().toStdString();
+}
+
+// The frame put in the cache is the one Qt's own reader would have loaded, pixel for pixel.
+TEST(GroupBoxFrame, IsDecodedAsQtWouldDecodeIt) {
+  const QImage decoded = GroupBoxFrameImage();
+  ASSERT_FALSE(decoded.isNull());
+  QImageReader reader(
+      QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+  const QImage read = reader.read();
+  ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
+  EXPECT_EQ(decoded.format(), read.format());
+  EXPECT_EQ(decoded.size(), read.size());
+  EXPECT_EQ(decoded, read);
 }

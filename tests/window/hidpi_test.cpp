@@ -165,6 +165,7 @@ TEST_F(HiDpi, DitchesFillTheirScaledBands) {
 
 TEST_F(HiDpi, CursorIsAsCrispAsTheBoard) {
   form->ImgFarm.setFocus();
+  QTest::keyClick(&form->ImgFarm, Qt::Key_Right);  // shows the cursor the mouse Start hid
   QTest::keyClick(&form->ImgFarm, Qt::Key_Right);
   std::set<QRgb> allowed = kBoardColors;
   allowed.insert(qRgb(255, 215, 0));

@@ -82,6 +82,9 @@ TEST_F(Keyboard, StartByKeyOrMouseHandsTheArrowsToTheFarm) {
     EXPECT_EQ(Focus(), &form->ImgFarm);
     const QRect drawn = DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm);
     EXPECT_EQ(drawn.isEmpty(), !press.byKey) << "a mouse player's board shows no cursor";
+    // On the hidden cursor of a mouse Start the first key only shows it.
+    if (!press.byKey) Press(Qt::Key_Right);
+    EXPECT_EQ(form->ImgFarm.Cursor(), QPoint(4, 1));
     Press(Qt::Key_Right);
     EXPECT_EQ(form->ImgFarm.Cursor(), QPoint(5, 1));
     EXPECT_TRUE(

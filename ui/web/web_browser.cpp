@@ -12,7 +12,6 @@
 
 #include "engine_check.h"
 #include "panel_keys.h"
-#include "web_module.h"
 
 namespace {
 
@@ -37,8 +36,6 @@ QUrl AddressToUrl(const QString& address) {
   slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
   return QUrl::fromUserInput(slashed);
 }
-
-TWebBrowser::TWebBrowser(QWidget* parent) : TWebBrowser(parent, WebPanelModulePath()) {}
 
 TWebBrowser::TWebBrowser(QWidget* parent, const QString& modulePath)
     : QWidget(parent), modulePath(modulePath) {
@@ -98,10 +95,10 @@ void TWebBrowser::CreatePanel() {
 QString TWebBrowser::MakeView() {
   const QString missing = MissingEnginePart();
   if (!missing.isEmpty()) return QStringLiteral("the web engine's %1 is missing").arg(missing);
-  const TWebPanelModule module = LoadWebPanelModule(modulePath);
+  const cWebPanelModule module = LoadWebPanelModule(modulePath);
   if (!module.factory) return QStringLiteral("module %1: %2").arg(modulePath, module.fault);
   try {
-    panel.reset(module.factory(this));  // the module hands its view over to the control
+    panel.reset(module.factory(this, nullptr));  // its view, held to the game's own budget
   } catch (const std::exception& error) {
     return QStringLiteral("module %1: its panel failed: %2")
         .arg(modulePath, QString::fromLocal8Bit(error.what()));

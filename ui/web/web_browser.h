@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "web_module.h"
+
 class QLabel;
 class TPanelKeys;
 
@@ -22,10 +24,9 @@ QUrl AddressToUrl(const QString& address);
 /// the game plays on.
 class TWebBrowser : public QWidget {
  public:
-  explicit TWebBrowser(QWidget* parent);
-  /// The same control with its module at `modulePath` instead of beside the
-  /// program: for the tests of a broken module only.
-  TWebBrowser(QWidget* parent, const QString& modulePath);
+  /// The view comes from the module at `modulePath`: the game's own, beside
+  /// the program, unless the control is given another.
+  explicit TWebBrowser(QWidget* parent, const QString& modulePath = WebPanelModulePath());
   ~TWebBrowser() override;
 
   /// Opens an address and returns at once; loading is the browser's business.

@@ -19,11 +19,11 @@ QString WebPanelModulePath() {
   return QCoreApplication::applicationDirPath() + QLatin1String(kModulePath);
 }
 
-TWebPanelModule LoadWebPanelModule(const QString& path) {
+cWebPanelModule LoadWebPanelModule(const QString& path) {
   QLibrary module(path);
   module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
   if (!module.load()) return {nullptr, module.errorString()};
-  const auto factory = reinterpret_cast<TWebPanelFactory>(module.resolve(kWebPanelFactoryName));
+  const auto factory = reinterpret_cast<cWebPanelFactory>(module.resolve(kWebPanelFactoryName));
   // Qt 6.4 leaves the reason of a failed look-up unsaid ("Unknown error").
   if (!factory) {
     return {nullptr, QStringLiteral("it exports no %1").arg(QLatin1String(kWebPanelFactoryName))};

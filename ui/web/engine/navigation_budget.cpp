@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "navigation_budget.h"
 
-bool TNavigationBudget::Allow() {
+bool cNavigationBudget::Allow() {
   if (!clock.isValid()) clock.start();
   const qint64 now = clock.elapsed();
   while (!recent.empty() && now - recent.front() >= kWindowSeconds * 1000) recent.pop_front();

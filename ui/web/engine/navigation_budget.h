@@ -9,7 +9,7 @@
 /// keep the engine, and with it the game's process, busy for good. At most
 /// kNavigations main-frame navigations are let through in any kWindowSeconds;
 /// the rest are refused and the panel stays where it is.
-class TNavigationBudget {
+class cNavigationBudget {
  public:
   static constexpr int kNavigations = 5;
   static constexpr int kWindowSeconds = 5;

@@ -18,7 +18,7 @@ bool IsControl(QChar c) {
 
 }  // namespace
 
-QString TPageConsole::Clean(const QString& text) {
+QString cPageConsole::Clean(const QString& text) {
   QString line;
   line.reserve(std::min<qsizetype>(text.size(), kMaxCharacters + 1));
   bool spaced = false;
@@ -33,7 +33,7 @@ QString TPageConsole::Clean(const QString& text) {
   return line;
 }
 
-bool TPageConsole::MayWrite() {
+bool cPageConsole::MayWrite() {
   if (!second.isValid() || second.elapsed() >= 1000) {
     second.start();
     linesThisSecond = 0;
@@ -41,7 +41,7 @@ bool TPageConsole::MayWrite() {
   return ++linesThisSecond <= kLinesPerSecond;
 }
 
-void TPageConsole::Write(const QString& message, int line, const QString& source) {
+void cPageConsole::Write(const QString& message, int line, const QString& source) {
   if (!lcPageConsole().isInfoEnabled()) return;
   if (!MayWrite()) {
     ++dropped;

@@ -12,7 +12,7 @@
 /// one line with where it came from, without control characters, at most
 /// kMaxCharacters long, and at
 /// most kLinesPerSecond are written in any second.
-class TPageConsole {
+class cPageConsole {
  public:
   static constexpr int kMaxCharacters = 300;
   static constexpr int kLinesPerSecond = 10;

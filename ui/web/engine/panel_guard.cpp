@@ -4,25 +4,16 @@
 
 #include <sys/resource.h>
 
-#include <QLoggingCategory>
 #include <algorithm>
 
 #include "process_costs.h"
 #include "web_page.h"
 
+Q_LOGGING_CATEGORY(lcPanelGuard, "pellandor.web.guard", QtWarningMsg)
+
 namespace {
 
-Q_LOGGING_CATEGORY(lcGuard, "pellandor.web.guard", QtWarningMsg)
-
 constexpr int kMaxNiceness = 19;
-
-#if defined(__SANITIZE_ADDRESS__)
-// A game built with AddressSanitizer holds up to 256 MB of freed memory in
-// its quarantine, and redzones around every block: room the page never used.
-constexpr qint64 kSanitizerAllowance = 512LL << 20;
-#else
-constexpr qint64 kSanitizerAllowance = 0;
-#endif
 
 int RendererNiceness() {
   return std::min(kMaxNiceness, getpriority(PRIO_PROCESS, 0) + TPanelGuard::kRendererNiceness);
@@ -30,8 +21,9 @@ int RendererNiceness() {
 
 }  // namespace
 
-TPanelGuard::TPanelGuard(std::function<void()> renew)
-    : renew(std::move(renew)), gameBaseline(OwnResidentBytes()) {
+TPanelGuard::TPanelGuard(const cPanelBudget& budget, std::function<void()> renew)
+    : budget(budget), renew(std::move(renew)), gameBaseline(OwnResidentBytes()) {
+  clock.start();
   connect(&watch, &QTimer::timeout, this, &TPanelGuard::Watch);
   watch.start(kWatchMilliseconds);
 }
@@ -50,7 +42,7 @@ void TPanelGuard::Watch() {
   const qint64 renderer = page->renderProcessPid();
   LowerPriority(renderer, RendererNiceness());
   if (sinceRenewed.isValid() && sinceRenewed.elapsed() < kSettleMilliseconds) return;
-  const qint64 game = OwnResidentBytes() - gameBaseline - kSanitizerAllowance;
+  const qint64 game = OwnResidentBytes() - gameBaseline;
   if (sinceRenewed.isValid()) {
     sinceRenewed.invalidate();
     // What the engine keeps after the page and its profile have gone, no
@@ -59,13 +51,32 @@ void TPanelGuard::Watch() {
     return;
   }
   const qint64 rendered = renderer > 0 ? ResidentBytes(renderer) : 0;
-  if (game > budget.gameBytes || rendered > budget.rendererBytes) Renew(game, rendered);
+  if (game > budget.gameBytes || rendered > budget.rendererBytes) {
+    qCInfo(lcPanelGuard, "the page cost the game %lld MB and its renderer %lld MB: started afresh",
+           static_cast<long long>(game >> 20), static_cast<long long>(rendered >> 20));
+    Renew();
+  } else if (OverCpuBudget()) {
+    qCInfo(lcPanelGuard, "the page held the game's process over %d%% of a core for %d s: stopped",
+           budget.gameCpuPercent, budget.cpuSeconds);
+    Renew();
+  }
 }
 
-void TPanelGuard::Renew(qint64 game, qint64 renderer) {
-  qCInfo(lcGuard, "the page cost the game %lld MB and its renderer %lld MB: started afresh",
-         game >> 20, renderer >> 20);
+// What the game's process used in the last cpuSeconds, any part of them
+// before the first look counted as idle: a busy page is stopped as soon as it
+// has used up the window's budget, not a whole window later.
+bool TPanelGuard::OverCpuBudget() {
+  const qint64 now = clock.elapsed();
+  cpu.push_back({now, OwnCpuNanoseconds()});
+  const qint64 window = qint64{budget.cpuSeconds} * 1000;
+  while (cpu.size() > 2 && now - cpu[1].wallMilliseconds >= window) cpu.pop_front();
+  const qint64 used = cpu.back().cpuNanoseconds - cpu.front().cpuNanoseconds;
+  return used * 100 > qint64{budget.gameCpuPercent} * window * 1'000'000;
+}
+
+void TPanelGuard::Renew() {
   sinceRenewed.start();
+  cpu.clear();
   renew();
 }
 

@@ -3,25 +3,21 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <deque>
 #include <functional>
+
+#include "ui/web/panel_budget.h"
 
 class TWebPage;
 
-/// What the panel may cost before it is started afresh.
-struct TPanelBudget {
-  /// The game's own process beyond what it held when the panel was made: a
-  /// page's Blobs and storage live there, not in the renderer. Twice the
-  /// whole game with its engine and an ordinary page (about 120 MB), so only
-  /// a page that piles things up ever reaches it.
-  qint64 gameBytes = 256LL << 20;
-  /// The renderer, the page's own process: an ordinary page takes 60 to 150
-  /// MB, a heavy one a few hundred.
-  qint64 rendererBytes = 1LL << 30;
-};
+/// What the panel refuses or stops, said only when a developer asks for it:
+/// QT_LOGGING_RULES="pellandor.web.guard.info=true".
+Q_DECLARE_LOGGING_CATEGORY(lcPanelGuard)
 
 /// Watches the panel's page every kWatchMilliseconds: its renderer runs at a
 /// lower priority than the game, and a panel over its budget is renewed —
@@ -40,22 +36,29 @@ class TPanelGuard : public QObject {
   static constexpr int kRendererNiceness = 10;
 
   /// `renew` drops the page and its profile for fresh ones, then calls Follow.
-  explicit TPanelGuard(std::function<void()> renew);
+  TPanelGuard(const cPanelBudget& budget, std::function<void()> renew);
 
   void Follow(TWebPage& page);
-  void SetBudget(const TPanelBudget& budget) { this->budget = budget; }
 
  private:
+  struct cCpuSample {
+    qint64 wallMilliseconds;
+    qint64 cpuNanoseconds;
+  };
+
   void Watch();
-  void Renew(qint64 game, qint64 renderer);
+  bool OverCpuBudget();
+  void Renew();
   void RendererEnded();
   void Reload(const QUrl& address);
 
+  const cPanelBudget budget;
   std::function<void()> renew;
   QPointer<TWebPage> page;
-  TPanelBudget budget;
   qint64 gameBaseline;
   int reloads = 0;
   QTimer watch;
   QElapsedTimer sinceRenewed;  // valid once the panel has been renewed
+  QElapsedTimer clock;
+  std::deque<cCpuSample> cpu;  // the game's processor time at each watch of the last cpuSeconds
 };

@@ -3,6 +3,7 @@
 #include "process_costs.h"
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -36,6 +37,12 @@ qint64 ResidentBytes(qint64 pid) {
 }
 
 qint64 OwnResidentBytes() { return ResidentBytesIn(QStringLiteral("/proc/self/status")); }
+
+qint64 OwnCpuNanoseconds() {
+  timespec used{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return 0;
+  return qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec;
+}
 
 void LowerPriority(qint64 pid, int nice) {
   if (pid <= 0) return;

@@ -11,6 +11,10 @@ qint64 ResidentBytes(qint64 pid);
 /// The game's own resident memory, in bytes.
 qint64 OwnResidentBytes();
 
+/// The processor time the game's own process has used so far, all its
+/// threads together, in nanoseconds.
+qint64 OwnCpuNanoseconds();
+
 /// Gives every thread of process `pid` at least the niceness `nice`, so it
 /// yields the processor to the game. Linux keeps a niceness per thread, and a
 /// new thread takes its maker's, so each thread is set: those made later by

@@ -4,6 +4,8 @@
 
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 #include "clipboard_guard.h"
@@ -14,18 +16,52 @@
 
 namespace {
 
+// Run in every frame before the page's own scripts: a colour input, clicked
+// or asked for its picker, opens nothing. The engine would open Qt's colour
+// dialog for it, a window of its own over the game's; the panel's watch
+// keeps that off the screen too, in a frame this does not reach.
+constexpr const char* kNoColourDialog = R"(
+(function () {
+  'use strict';
+  function isColour(element) {
+    return element instanceof HTMLInputElement && String(element.type).toLowerCase() === 'color';
+  }
+  window.addEventListener('click', function (event) {
+    if (isColour(event.target)) event.preventDefault();
+  }, true);
+  const showPicker = HTMLInputElement.prototype.showPicker;
+  if (showPicker) {
+    Object.defineProperty(HTMLInputElement.prototype, 'showPicker', {
+      value: function () { if (!isColour(this)) return showPicker.apply(this, arguments); },
+      writable: false, configurable: false, enumerable: true
+    });
+  }
+})();
+)";
+
+void RefuseTheColourDialog(QWebEnginePage& page) {
+  QWebEngineScript refusal;
+  refusal.setName(QStringLiteral("pellandor-no-colour-dialog"));
+  refusal.setSourceCode(QString::fromLatin1(kNoColourDialog));
+  refusal.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  refusal.setWorldId(QWebEngineScript::MainWorld);
+  refusal.setRunsOnSubFrames(true);
+  page.scripts().insert(refusal);
+}
+
 // Never the placeholder host, which no network knows.
 bool MayShow(const QUrl& url) { return IsWebScheme(url) && !IsPlaceholderHost(url); }
 
 }  // namespace
 
-TWebPage::TWebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
+TWebPage::TWebPage(QWebEngineProfile* profile, TPanelWatch& watch) : QWebEnginePage(profile) {
   RestrictSettings();
   RefuseRequests();
   setUrlRequestInterceptor(&requests);
   RefuseSiteStorage(*profile);
   GuardTheClipboard(*this);
-  OpenClickedLinksOnTheDesktop(*this);
+  RefuseTheColourDialog(*this);
+  OpenClickedLinksOnTheDesktop(*this, watch);
   SpeakTheWindowsLanguage();
 }
 

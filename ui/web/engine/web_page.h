@@ -10,9 +10,11 @@
 #include "request_filter.h"
 
 class QWebEngineProfile;
+class TPanelWatch;
 
 /// A page may show itself, run its scripts and follow http and https links
-/// inside the panel, but nothing more: it opens no window or dialog, saves no
+/// inside the panel, but nothing more: it opens no window or dialog (the
+/// view's watch keeps the engine's own off the screen as well), saves no
 /// file, is granted no device or permission, and reaches no local file. The
 /// game offers it nothing to call: there is no web channel. It keeps no site
 /// data, loads nothing but web addresses and inline data, cannot touch the
@@ -20,7 +22,8 @@ class QWebEngineProfile;
 /// loaded, the game's own start page stands in for it.
 class TWebPage : public QWebEnginePage {
  public:
-  explicit TWebPage(QWebEngineProfile* profile, QObject* parent = nullptr);
+  /// `watch` tells the page when the player has clicked it.
+  TWebPage(QWebEngineProfile* profile, TPanelWatch& watch);
 
   /// Shows the game's own page in place of `address`.
   void ShowOwnPage(const QUrl& address) { ownPage.ShowSoon(address); }
@@ -42,7 +45,7 @@ class TWebPage : public QWebEnginePage {
   void RefuseRequests();
 
   TRequestFilter requests;
-  TNavigationBudget navigations;
+  cNavigationBudget navigations;
   TOwnPage ownPage{*this};
-  TPageConsole console;
+  cPageConsole console;
 };

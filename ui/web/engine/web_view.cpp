@@ -4,13 +4,13 @@
 
 #include <malloc.h>
 
-#include <QEvent>
 #include <QTimer>
 #include <QWebEngineProfile>
 #include <type_traits>
 
 #include "off_the_disk.h"
 #include "panel_guard.h"
+#include "panel_watch.h"
 #include "ui/web/web_module.h"
 #include "web_page.h"
 
@@ -21,9 +21,10 @@ constexpr int kFreedMilliseconds = 1000;
 
 }  // namespace
 
-TWebView::TWebView(QWidget* parent) : QWebEngineView(parent) {
+TWebView::TWebView(QWidget* parent, const cPanelBudget& budget)
+    : QWebEngineView(parent), watch(new TPanelWatch(*this)) {
   MakePage();
-  guard = std::make_unique<TPanelGuard>([this] { Renew(); });
+  guard = std::make_unique<TPanelGuard>(budget, [this] { Renew(); });
   guard->Follow(*page);
   setGeometry(parent->rect());
   show();
@@ -34,7 +35,7 @@ TWebView::~TWebView() = default;
 void TWebView::MakePage() {
   profile = std::make_unique<QWebEngineProfile>();  // no storage name: off the record
   KeepProfileOffTheDisk(*profile);
-  page = std::make_unique<TWebPage>(profile.get());
+  page = std::make_unique<TWebPage>(profile.get(), *watch);
   setPage(page.get());
 }
 
@@ -53,33 +54,18 @@ void TWebView::Renew() {
   QTimer::singleShot(kFreedMilliseconds, this, [] { malloc_trim(0); });
 }
 
-bool TWebView::event(QEvent* event) {
-  if (event->type() == QEvent::DynamicPropertyChange) ReadBudget();
-  return QWebEngineView::event(event);
-}
-
-void TWebView::ReadBudget() {
-  TPanelBudget budget;
-  bool set = false;
-  const qint64 game = property("pellandorGameBudgetMiB").toLongLong(&set);
-  if (set) budget.gameBytes = game << 20;
-  const qint64 renderer = property("pellandorRendererBudgetMiB").toLongLong(&set);
-  if (set) budget.rendererBytes = renderer << 20;
-  guard->SetBudget(budget);
-}
-
 // The one symbol the module exports (everything else is hidden), found by name.
 // The caller takes ownership of the view at once. Nothing thrown may cross
 // into the window's code: the panel is then simply not made.
 extern "C" __attribute__((visibility("default"))) QWidget* PellandorCreateWebPanel(
-    QWidget* parent) noexcept {
+    QWidget* parent, const cPanelBudget* budget) noexcept {
   if (!parent) return nullptr;
   try {
-    return std::make_unique<TWebView>(parent).release();
+    return std::make_unique<TWebView>(parent, budget ? *budget : cPanelBudget()).release();
   } catch (...) {
     return nullptr;
   }
 }
 
-static_assert(std::is_convertible_v<decltype(&PellandorCreateWebPanel), TWebPanelFactory>,
+static_assert(std::is_convertible_v<decltype(&PellandorCreateWebPanel), cWebPanelFactory>,
               "the window loads the factory by this signature");

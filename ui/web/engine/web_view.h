@@ -5,31 +5,27 @@
 #include <QWebEngineView>
 #include <memory>
 
+#include "ui/web/panel_budget.h"
+
 class QWebEngineProfile;
 class TPanelGuard;
+class TPanelWatch;
 class TWebPage;
 
 /// The view in its own off-the-record profile: no cache, cookies or history
 /// ever reach the disk, and nothing the page stores outlives the profile.
-/// Its guard keeps the page within budget and brings it back when its
-/// renderer dies.
-///
-/// The budgets can be made smaller for a test through the view's properties
-/// `pellandorGameBudgetMiB` and `pellandorRendererBudgetMiB`, from inside the
-/// process only: nothing outside it changes them.
+/// Its guard keeps the page within `budget` and brings it back when its
+/// renderer dies; its watch keeps the engine's windows off the screen.
 class TWebView : public QWebEngineView {
  public:
-  explicit TWebView(QWidget* parent);
+  TWebView(QWidget* parent, const cPanelBudget& budget);
   ~TWebView() override;
-
- protected:
-  bool event(QEvent* event) override;
 
  private:
   void MakePage();
   void Renew();
-  void ReadBudget();
 
+  TPanelWatch* watch;  // a child of the view, so it outlives every page
   // Released in reverse order: the guard, the page, then the profile it lives in.
   std::unique_ptr<QWebEngineProfile> profile;
   std::unique_ptr<TWebPage> page;
