@@ -1,11 +1,13 @@
-// A game that finds no display says so in one line and ends, instead of Qt's abort.
+// A game that finds no display, or one it cannot draw on, says so in one line and ends.
 // SPDX-License-Identifier: MIT
 #include "display_fault.h"
 
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QList>
 #include <QMutex>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -79,4 +81,15 @@ void DisplayFound() {
   const QMutexLocker lock(&heldLock);
   for (const HeldMessage& message : held) PassOn(message.type, message.category, message.text);
   held.clear();
+}
+
+bool DisplayCanShowTheGame() {
+  constexpr int kFewestBits = 16;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr || screen->depth() >= kFewestBits) return true;
+  std::fprintf(stderr,
+               "pellandor: the display has %d bits a pixel (%s), and the game needs at least %d: "
+               "start it on a display of more colours\n",
+               screen->depth(), qPrintable(Variable("DISPLAY")), kFewestBits);
+  return false;
 }

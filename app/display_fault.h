@@ -1,4 +1,4 @@
-// A game that finds no display says so in one line and ends, instead of Qt's abort.
+// A game that finds no display, or one it cannot draw on, says so in one line and ends.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -10,3 +10,9 @@ void WatchForNoDisplay();
 /// The application object is built: Qt's messages from the start are passed
 /// on as they would have been, and Qt's own handling is back.
 void DisplayFound();
+
+/// Once the application object is built: false, after one line on stderr that
+/// names the display's depth, when the display has fewer than 16 bits a pixel.
+/// Qt cannot draw the window's controls there (its painter gets no engine and
+/// the group box's drawing crashes), so the game must end instead.
+bool DisplayCanShowTheGame();

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   WatchForNoDisplay();
   QApplication application(argc, argv);
   DisplayFound();
+  if (!DisplayCanShowTheGame()) return 1;
   application.setWindowIcon(ProgramIcon());
   // Lets the desktop match the window to the game's menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pellandor.Pellandor"));

@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 
 #include "disk_traces.h"
+#include "engine_voice.h"
 #include "no_opengl_notes.h"
 
 namespace {
@@ -37,6 +38,12 @@ void UseLightWebEngine() {
   }
 }
 
+// The engine's own log (every failed https handshake, every failed attempt to
+// reach a session bus, the audio service's complaints) goes straight to fd 2
+// from the game's process and from each of the engine's, which inherit the
+// switch. Only its fatal errors are kept: the engine dies of those.
+constexpr const char* kQuietEngineFlags = " --log-level=3";
+
 // Only as root, where the engine will not start with it, is its sandbox
 // switched off: by a flag rather than by Qt's variable for it, which would
 // have Qt say so on every start.
@@ -44,6 +51,7 @@ void SetEngineFlags() {
   QByteArray flags = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")
                          ? qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")
                          : QByteArray(kLightEngineFlags);
+  if (!EngineVoiceWanted() && !flags.contains("--log-level")) flags += kQuietEngineFlags;
   if (geteuid() == 0) flags += " --no-sandbox";
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
@@ -70,6 +78,7 @@ void PrepareProcess() {
   LetReadersReadPages();
   QuietEngineReports();
   QuietNoOpenGlNotes();
+  QuietEngineVoice();
   // The engine, loaded later from its module, looks for this to share its
   // drawing with the window's.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -155,14 +156,20 @@ TEST_P(GameRun, LeavesTheHomeAndTempFoldersAsTheyWere) {
       << "the engine's processes outlived the game";
 
   const QByteArray said = game.readAll();
+  // A game ended by a signal leaves its run's folder to its keeper, a moment later.
   QStringList left;
-  for (const QString& folder : folders) {
-    for (const QString& entry : EverythingUnder(Folder(folder))) left << folder + '/' + entry;
-  }
-  EXPECT_TRUE(left.isEmpty()) << "left behind:\n  "
-                              << left.join(QStringLiteral("\n  ")).toStdString()
-                              << "\nthe game said:\n"
-                              << said.toStdString();
+  const bool gone = QTest::qWaitFor(
+      [&] {
+        left.clear();
+        for (const QString& folder : folders) {
+          for (const QString& entry : EverythingUnder(Folder(folder))) left << folder + '/' + entry;
+        }
+        return left.isEmpty();
+      },
+      kEndMilliseconds);
+  EXPECT_TRUE(gone) << "left behind:\n  " << left.join(QStringLiteral("\n  ")).toStdString()
+                    << "\nthe game said:\n"
+                    << said.toStdString();
   // A normal start, the panel's engine included, says nothing on stdout or stderr.
   EXPECT_EQ(said.toStdString(), "");
 }
@@ -171,3 +178,78 @@ INSTANTIATE_TEST_SUITE_P(Runs, GameRun, testing::ValuesIn(kDiskCases),
                          [](const testing::TestParamInfo<DiskCase>& info) {
                            return std::string(info.param.name);
                          });
+
+namespace {
+
+constexpr int kSessionMilliseconds = 120'000;
+
+// Inside a mount namespace of its own, with empty /tmp and /dev/shm, the
+// session runs; what is in them once it has ended is listed on stdout after
+// a line "left:".
+const char kInPrivateFolders[] = R"(
+  mount -t tmpfs tmpfs /tmp && mount -t tmpfs tmpfs /dev/shm || exit 97
+  "$@"
+  status=$?
+  sleep 1
+  echo left:
+  find /tmp /dev/shm -mindepth 1
+  exit $status
+)";
+
+}  // namespace
+
+// A player's first run outside a login session (fresh home, no XDG_RUNTIME_DIR,
+// no TMPDIR) through the pages that made files before: an https host with a bad
+// certificate, sound, a worker's IndexedDB and a link opened on the desktop.
+TEST(GuestSession, LeavesNoFileAnywhereAndSaysNothing) {
+  // Beside the test, not under the /tmp that the session's namespace replaces.
+  QTemporaryDir root(QCoreApplication::applicationDirPath() + QStringLiteral("/guest-XXXXXX"));
+  ASSERT_TRUE(root.isValid());
+  const QString home = root.filePath(QStringLiteral("home"));
+  const QString tools = root.filePath(QStringLiteral("tools"));
+  const QString opened = root.filePath(QStringLiteral("opened"));
+  ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(tools));
+  // The desktop's browser, as the game finds it: xdg-open, first on the path.
+  QFile opener(tools + QStringLiteral("/xdg-open"));
+  ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+  opener.write("#!/bin/sh\necho \"$1\" >>'" + QFile::encodeName(opened) + "'\n");
+  opener.close();
+  opener.setPermissions(opener.permissions() | QFile::ExeOwner);
+
+  const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+  QProcess probe;
+  probe.start(unshare, {QStringLiteral("-m"), QStringLiteral("true")});
+  if (unshare.isEmpty() || !probe.waitForFinished(kEndMilliseconds) || probe.exitCode() != 0) {
+    GTEST_SKIP() << "no private mount namespace for this user";
+  }
+  OwnXServer xServer;
+  ASSERT_TRUE(xServer.Start()) << "no X server of our own";
+
+  QProcessEnvironment environment;
+  environment.insert(QStringLiteral("PATH"), tools + QStringLiteral(":/usr/bin:/bin"));
+  environment.insert(QStringLiteral("HOME"), home);
+  environment.insert(QStringLiteral("USER"), qEnvironmentVariable("USER", QStringLiteral("root")));
+  environment.insert(QStringLiteral("DISPLAY"), xServer.display);
+  QProcess session;
+  session.setProcessEnvironment(environment);
+  session.start(unshare,
+                {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QString::fromLatin1(kInPrivateFolders), QStringLiteral("session"),
+                 QStringLiteral(PELLANDOR_GUEST_SESSION_PATH), QStringLiteral("https"),
+                 QStringLiteral("worker"), QStringLiteral("link"), QStringLiteral("sound")});
+  ASSERT_TRUE(session.waitForFinished(kSessionMilliseconds));
+  const QString said = QString::fromLocal8Bit(session.readAllStandardOutput());
+  const QString left = said.mid(said.indexOf(QLatin1String("left:\n")) + 6).trimmed();
+  EXPECT_EQ(session.exitCode(), 0) << said.toStdString();
+  for (const char* done : {"https: https done", "worker: worker done stored", "link: link done",
+                           "sound: sound done"}) {
+    EXPECT_TRUE(said.contains(QLatin1String(done)))
+        << "no \"" << done << "\" in " << said.toStdString();
+  }
+  QFile asked(opened);
+  EXPECT_TRUE(asked.open(QIODevice::ReadOnly) && asked.readAll().contains("/elsewhere.htm"))
+      << "the desktop's browser was never asked";
+  EXPECT_EQ(left.toStdString(), "") << "left in /tmp or /dev/shm";
+  EXPECT_EQ(EverythingUnder(home).join(QLatin1Char(' ')).toStdString(), "") << "left in the home";
+  EXPECT_EQ(session.readAllStandardError().toStdString(), "") << "written to stderr";
+}

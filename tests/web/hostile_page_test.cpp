@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
@@ -139,6 +140,34 @@ auto OpensOnTheDesktop(const char* path) {
 std::unique_ptr<LocalServer> proxy;
 
 bool ShowsOwnPage(PanelFixture& panel, const LocalServer&) { return panel.ShowsOwnPage(); }
+
+// A home of the suite's own, empty when the engine starts: what any page
+// leaves in it, the engine's certificate store or a sound server's folder,
+// is found there.
+std::unique_ptr<QTemporaryDir> freshHome;
+
+// Files only: the engine makes the certificate store's folder whatever it is
+// told, and the game takes it away as it ends (the guest session's test
+// looks at the home after that).
+QStringList FilesUnder(const QString& folder) {
+  QStringList found;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
+  return found;
+}
+
+// Every row: nothing of the page in the home, where the engine, the sound
+// server's client and Qt would write.
+void ExpectNoNewFile() {
+  EXPECT_EQ(FilesUnder(freshHome->path()).join(QLatin1Char(' ')).toStdString(), "")
+      << "written in the home";
+}
+
+// Every row: the engine, the page and the desktop launcher wrote no byte to stderr.
+void ExpectNoStderrByte(PanelFixture& panel) {
+  EXPECT_EQ(panel.stderrCapture.Written().size(), 0)
+      << panel.stderrCapture.Written().left(500).toStdString();
+}
 
 // The own page stands in at the address the panel was sent to.
 void StandsInWhereSent(PanelFixture& panel) {
@@ -702,6 +731,11 @@ class HostilePage : public PanelFixture, public testing::WithParamInterface<Host
   // asks the page's owner, and the owner's refusal would go untried. The
   // engine reads its flags when it first starts, after the test main has run.
   static void SetUpTestSuite() {
+    freshHome = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", QFile::encodeName(freshHome->path()));
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+      qunsetenv(folder);
+    }
     proxy = std::make_unique<LocalServer>(Answers{});
     tls = std::make_unique<TlsServer>();
     ASSERT_TRUE(tls->Start()) << "no https server of the test's own (openssl)";
@@ -728,6 +762,8 @@ TEST_P(HostilePage, GamePlaysOnAndNothingGetsOut) {
   ExpectGamePlays();
   if (hostile.check) hostile.check(*this, server);
   ExpectNothingEscaped();
+  ExpectNoStderrByte(*this);
+  ExpectNoNewFile();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HostilePage, testing::ValuesIn(kHostileCases),

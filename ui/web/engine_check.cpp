@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "engine_check.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 
@@ -15,6 +19,15 @@ QString Where(const char* variable, QLibraryInfo::LibraryPath base, const QStrin
 }
 
 }  // namespace
+
+bool CanWriteIn(const QString& folder) {
+  QByteArray path = QFile::encodeName(folder) + "/.pellandor-XXXXXX";
+  const int file = mkstemp(path.data());
+  if (file < 0) return false;
+  unlink(path.constData());
+  close(file);
+  return true;
+}
 
 QString MissingEnginePart() {
   const QString helper = Where("QTWEBENGINEPROCESS_PATH", QLibraryInfo::LibraryExecutablesPath,
@@ -30,5 +43,10 @@ QString MissingEnginePart() {
   const QString locales = Where("QTWEBENGINE_LOCALES_PATH", QLibraryInfo::TranslationsPath,
                                 QStringLiteral("/qtwebengine_locales"));
   if (!QDir(locales).exists()) return QStringLiteral("locales %1").arg(locales);
+  // The engine's processes share their memory through files here.
+  const QString sharedMemory = QStringLiteral("/dev/shm");
+  if (!CanWriteIn(sharedMemory)) {
+    return QStringLiteral("shared memory folder %1, writable,").arg(sharedMemory);
+  }
   return {};
 }

@@ -8,6 +8,7 @@
 #include <QWebEngineProfile>
 #include <type_traits>
 
+#include "off_the_disk.h"
 #include "panel_guard.h"
 #include "panel_watch.h"
 #include "ui/web/web_module.h"
@@ -33,6 +34,7 @@ TWebView::~TWebView() = default;
 
 void TWebView::MakePage() {
   profile = std::make_unique<QWebEngineProfile>();  // no storage name: off the record
+  KeepProfileOffTheDisk(*profile);
   page = std::make_unique<TWebPage>(profile.get(), *watch);
   setPage(page.get());
 }
