@@ -116,7 +116,8 @@ int signalled[2] = {-1, -1};
 
 void NoteEndingSignal(int) {
   const char byte = 1;
-  static_cast<void>(write(signalled[1], &byte, 1));
+  // A full pipe already holds a note, which is all the loop needs.
+  [[maybe_unused]] const ssize_t sent = write(signalled[1], &byte, 1);
 }
 
 void EndOnSignals() {
