@@ -99,7 +99,7 @@ void MakeScratch() {
                               ? QFile::encodeName(QDir::tempPath())
                               : qgetenv("XDG_RUNTIME_DIR");
   QByteArray folder = base + "/pellandor-XXXXXX";
-  if (mkdtemp(folder.data()) == nullptr) return;  // then Qt and the engine make their own
+  if (mkdtemp(folder.data()) == nullptr) return;  // Qt and the engine make their own, as they would
   scratch = folder.toStdString();
   const std::string home = qgetenv("HOME").toStdString();
   if (!home.empty()) {
@@ -116,8 +116,8 @@ int signalled[2] = {-1, -1};
 
 void NoteEndingSignal(int) {
   const char byte = 1;
-  // A full pipe already holds the news: a failed write loses nothing.
-  if (write(signalled[1], &byte, 1) < 0) return;
+  // A full pipe already holds a note, which is all the loop needs.
+  [[maybe_unused]] const ssize_t sent = write(signalled[1], &byte, 1);
 }
 
 void EndOnSignals() {

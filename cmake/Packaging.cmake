@@ -22,11 +22,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # DejaVu Sans for the others; Qt's platform plugins for X (qt6-qpa-plugins) and Wayland
 # (qt6-wayland), so the game opens natively on either. Qt's Chinese translations
 # (qt6-translations-l10n) are only recommended: the web panel's right-click menu speaks
-# the window's language with them, and English without them. The libraries the program and its module link are read off them once they
-# are staged (DebianDepends.cmake). The module is the game's own, in lib/pellandor/, not
-# a library for others: no shlibs file and no ldconfig.
+# the window's language with them, and English without them; so is xdg-utils, whose
+# xdg-open hands a link the player clicks in the panel to the desktop's browser. The
+# libraries the program and its module link are read off them once they are staged
+# (DebianDepends.cmake). The module is the game's own, in lib/pellandor/, not a library
+# for others: no shlibs file and no ldconfig.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-ukai, fonts-dejavu-core, qt6-qpa-plugins, qt6-wayland")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_PRE_BUILD_SCRIPTS

@@ -41,7 +41,7 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6weben
 done
 # The right-click menu's Chinese is welcome, not needed: the game plays without it.
 check "does not depend on qt6-translations-l10n" bash -c "! grep -qx qt6-translations-l10n <<< '$depends'"
-same "Recommends" qt6-translations-l10n "$(names Recommends)"
+same "Recommends" "qt6-translations-l10n xdg-utils" "$(names Recommends | tr '\n' ' ' | sed 's/ $//')"
 
 same "the packaged files" "$expected_files" \
   "$(dpkg-deb -c "$deb" | awk '/^-/ {print $NF}' | sed 's|^\./||' | sort)"

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "desktop_links.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -48,9 +50,23 @@ constexpr const char* kClicksOnly = R"(
 // The desktop's own opener, which hands the address to the player's browser.
 // Its words and the browser's stay off the game's terminal; an address (which
 // the page chose, and which may be very long) is never written out.
+// Outside a login session the game lends its own run's folder as the runtime
+// folder; it goes when the game ends, so the browser is not handed it.
+QProcessEnvironment LauncherEnvironment() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString scratch =
+      QCoreApplication::instance()->property("pellandorScratchFolder").toString();
+  if (!scratch.isEmpty() && environment.value(QStringLiteral("XDG_RUNTIME_DIR")) ==
+                                scratch + QStringLiteral("/runtime")) {
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  }
+  return environment;
+}
+
 void Launch(const QUrl& url) {
   QProcess launcher;
   launcher.setProgram(QStringLiteral("xdg-open"));
+  launcher.setProcessEnvironment(LauncherEnvironment());
   launcher.setArguments({url.toString(QUrl::FullyEncoded)});
   launcher.setStandardInputFile(QProcess::nullDevice());
   launcher.setStandardOutputFile(QProcess::nullDevice());
