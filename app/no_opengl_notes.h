@@ -8,5 +8,5 @@
 /// failed to load the client buffer integration "none", and which ones there
 /// are). Those notes, and nothing else, go to the logging category `pellandor.web.opengl`
 /// instead, off unless turned on (QT_LOGGING_RULES="pellandor.web.opengl.info=true").
-/// Every other message goes where it went before.
+/// Every other message goes to the handler that was installed before this one.
 void QuietNoOpenGlNotes();

@@ -1,9 +1,10 @@
-// SPDX-License-Identifier: MIT
 // Release to paint beside a page keeping 32 Web Workers looping, the renderer lowered or not.
+// SPDX-License-Identifier: MIT
 //
 // Usage: pellandor_guest_bench [--same-priority] [games]
-//   --same-priority  holds the renderer's threads at the game's own priority, as before the
-//                    panel lowered it (needs root, to raise a priority back)
+//   --same-priority  holds the renderer's threads at the game's own priority instead of below
+//                    it, as a panel that did not lower it would (needs root, to raise a
+//                    priority back)
 // Run it pinned, e.g. `taskset -c 0 pellandor_guest_bench`; bench/guest_bench.sh runs all four.
 #include <sys/resource.h>
 
@@ -25,6 +26,8 @@
 #include "tests/support/local_server.h"
 #include "timed_application.h"
 #include "ui/unit1.h"
+
+using namespace pellandor::test;
 
 namespace {
 

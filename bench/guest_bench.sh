@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Release -> paint beside a page with 32 looping Web Workers, on one core and on two, with the
-# renderer at the game's priority (as before) and lowered (as the panel runs it).
+# renderer at the game's priority and lowered (as the panel runs it).
 # Usage: bench/guest_bench.sh [BUILD_DIR] [GAMES]
 set -euo pipefail
 build=${1:-build}

@@ -1,5 +1,5 @@
-// SPDX-License-Identifier: MIT
 // Timing shim for bench/phases.py: where a Qt program's time goes from exec to its first frame.
+// SPDX-License-Identifier: MIT
 //
 // Preloaded into the game or the floor program, it wraps a few functions that
 // the program and Qt call across library boundaries (so the wrappers see every

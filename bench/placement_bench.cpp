@@ -1,6 +1,6 @@
-// What a placement costs, with its full repaint, against one plain fill of the farm image
-// and against one memset of as many bytes.
+// What a placement costs, with its full repaint, against one fill of the farm image and a memset.
 // SPDX-License-Identifier: MIT
+// The memset writes as many bytes as the fill.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,6 +9,8 @@
 #include "paint/cell_pixels.h"
 #include "paint/game_screen.h"
 #include "tests/support/clock.h"
+
+using namespace pellandor::test;
 
 namespace {
 

@@ -1,5 +1,5 @@
-// SPDX-License-Identifier: MIT
 // The application the window benchmarks run in: it knows when a repaint reached the screen.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QApplication>

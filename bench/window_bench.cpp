@@ -1,6 +1,6 @@
+// The real window's input to screen, and what a hundred games leave behind in memory.
 // SPDX-License-Identifier: MIT
-// The real window's input to screen: a release on the farm until the laid tile is painted, and an
-// idle tick; and what a hundred games leave behind in memory.
+// Input to screen: a release on the farm until the laid tile is painted, and an idle tick.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

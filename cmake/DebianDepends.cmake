@@ -1,9 +1,9 @@
+# Adds the libraries the program and its module link to the Debian package's Depends.
 # SPDX-License-Identifier: MIT
-# Run by CPack after the staged install and DebianStrip.cmake, before the .deb is made:
-# adds the libraries the program and the web panel's module (staged_elf_files) link, as
-# dpkg-shlibdeps names them, to the package's Depends. CPack's own SHLIBDEPS would do the
-# same but also call ldconfig from the maintainer scripts for every library under
-# /usr/lib, the game's private module too.
+# Run by CPack after the staged install and DebianStrip.cmake, before the .deb is made; the
+# ELF files come in staged_elf_files and their libraries are named as dpkg-shlibdeps names
+# them. CPack's own SHLIBDEPS would do the same but also call ldconfig from the maintainer
+# scripts for every library under /usr/lib, the game's private module too.
 set(elf_files ${staged_elf_files})
 
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)

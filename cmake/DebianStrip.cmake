@@ -1,3 +1,4 @@
+# Strips the staged program and module of their .comment and .note sections.
 # SPDX-License-Identifier: MIT
 # Run by CPack after the staged install (CPACK_STRIP_FILES has stripped it), before the
 # .deb is made: takes the compiler's notes (.comment) and the .note section out of the

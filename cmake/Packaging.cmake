@@ -1,6 +1,6 @@
+# The Debian package: `cpack -G DEB` in the build folder makes pellandor_VERSION_ARCH.deb.
 # SPDX-License-Identifier: MIT
-# The Debian package: `cpack -G DEB` in the build folder makes pellandor_VERSION_ARCH.deb,
-# clean under `lintian --pedantic` at the error and warning levels.
+# It is clean under `lintian --pedantic` at the error and warning levels.
 set(CPACK_PACKAGE_NAME "pellandor")
 set(CPACK_PACKAGE_VENDOR "The Pellandor developers")
 set(CPACK_PACKAGE_CONTACT "The Pellandor developers <pellandor@users.noreply.github.com>")

@@ -1,3 +1,4 @@
+# Debian's hardening flags on every target.
 # SPDX-License-Identifier: MIT
 # Debian's hardening, as `DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags` gives it
 # for C++ on Debian 12, on every target: checked string and memory functions

@@ -1,7 +1,7 @@
+# AddressSanitizer (with its leak checker) and UndefinedBehaviorSanitizer on every target.
 # SPDX-License-Identifier: MIT
-# AddressSanitizer (with its leak checker) and UndefinedBehaviorSanitizer on every
-# target, for the build-asan tree. Undefined behaviour stops the program, so a
-# test that meets it fails instead of printing a warning nobody reads.
+# For the build-asan tree. Undefined behaviour stops the program, so a test that meets it
+# fails instead of printing a warning nobody reads.
 if(NOT PELLANDOR_SANITIZE)
   return()
 endif()

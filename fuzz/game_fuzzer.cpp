@@ -1,6 +1,6 @@
+// The fuzzer's bytes as player and clock events, each checked against the reference game.
 // SPDX-License-Identifier: MIT
-// The fuzzer's bytes as a stream of player and clock events, each checked
-// against the reference game; a broken rule aborts with what went wrong.
+// A broken rule aborts with what went wrong.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +11,8 @@
 #include "tests/support/clock.h"
 #include "tests/support/game_events.h"
 #include "tests/support/reference_game.h"
+
+using namespace pellandor::test;
 
 namespace {
 

@@ -56,11 +56,11 @@ fi
 # opening comment.
 unlicensed=()
 for file in "${sources[@]}"; do
-  head -n 5 "$file" | grep -q 'SPDX-License-Identifier: MIT' || unlicensed+=("$file")
+  head -n 5 "$file" | grep -Eq '^(//|#) SPDX-License-Identifier: MIT$' || unlicensed+=("$file")
 done
 if ((${#unlicensed[@]})); then
   printf '%s\n' "${unlicensed[@]}" >&2
-  echo "check_habits: these files lack a \"SPDX-License-Identifier: MIT\" comment line near their top" >&2
+  echo "check_habits: these files lack a \"SPDX-License-Identifier: MIT\" comment line of its own near their top" >&2
   status=1
 fi
 if ((status == 0)); then

@@ -25,11 +25,14 @@ fi
 mapfile -t packages < <(package_list "$root/scripts/packages-play.txt")
 install_packages --for "build and start the game" "${packages[@]}"
 
-# A build folder the test command has set up already is only brought up to date.
+# A build folder the test command has set up already is only brought up to date. A player's
+# build keeps going past a warning (a newer compiler may warn where this one does not); the
+# test command's stops at any.
 if [ ! -f "$build/build.ninja" ]; then
   mkdir -p "$build"
   cmake -S "$root" --preset default -B "$build" -DBUILD_TESTING=OFF \
-    -DPELLANDOR_BUILD_BENCHMARKS=OFF > "$build/configure.log" 2>&1 ||
+    -DPELLANDOR_BUILD_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF \
+    > "$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }
 fi
 cmake --build "$build" --parallel --target pellandor pellandor_web

@@ -1,6 +1,6 @@
-// Loaded into the real game with LD_PRELOAD: building its window fails part-way, as an
-// exhausted heap or a broken library would make it fail.
+// Loaded into the real game with LD_PRELOAD: building its window fails part-way.
 // SPDX-License-Identifier: MIT
+// It fails as an exhausted heap or a broken library would make it fail.
 #include <dlfcn.h>
 
 #include <QWidget>

@@ -15,25 +15,27 @@
 #include "tests/support/screen_checks.h"
 #include "tests/support/shown_game.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 constexpr TColor kWindowGrey = 0xEFEFEF;
 
-void Paste(cPicture& window, const cCanvas& canvas, int left, int top) {
+void Paste(Picture& window, const cCanvas& canvas, int left, int top) {
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) window.SetPixel(left + x, top + y, canvas.Pixel(x, y));
   }
 }
 
 // The client area as the window shows the screen's two images.
-cPicture WindowOf(const cGameScreen& screen) {
-  cPicture window(kClientWidth, kClientHeight, kWindowGrey);
+Picture WindowOf(const cGameScreen& screen) {
+  Picture window(kClientWidth, kClientHeight, kWindowGrey);
   Paste(window, screen.ImgFarm, kImgFarmLeft, kImgFarmTop);
   Paste(window, screen.ImgSeq, kImgSeqLeft, kImgSeqTop);
   return window;
 }
 
-std::string Joined(const cProblems& problems) {
+std::string Joined(const Problems& problems) {
   std::string text;
   for (const std::string& problem : problems) text += problem + "\n";
   return text;
@@ -61,10 +63,10 @@ testing::AssertionResult ReadsAsPlayed(const cGame& shown, const cGame& played) 
   return testing::AssertionSuccess();
 }
 
-struct cShot {
-  cPicture window;
+struct Shot {
+  Picture window;
   cGame shown;
-  explicit cShot(const cGameScreen& screen)
+  explicit Shot(const cGameScreen& screen)
       : window(WindowOf(screen)), shown(ReadShownGame(window)) {}
 };
 
@@ -91,23 +93,23 @@ TEST(ScreenReading, FollowsAGameFromStartUpThroughPlacements) {
   for (const std::int64_t seed : {1, 77, 1'800'000'000}) {
     SCOPED_TRACE(seed);
     cGameScreen screen(seed);
-    cShot startup(screen);
+    Shot startup(screen);
     EXPECT_TRUE(ReadsAsPlayed(startup.shown, *screen.game));
     EXPECT_EQ(Joined(CheckPicture(startup.window, startup.shown)), "");
     EXPECT_EQ(Joined(CheckStartup(startup.shown)), "");
 
     screen.Start(0);
-    auto before = std::make_unique<cShot>(screen);
+    auto before = std::make_unique<Shot>(screen);
     EXPECT_TRUE(ReadsAsPlayed(before->shown, *screen.game));
     EXPECT_EQ(Joined(CheckStarted(startup.shown, before->shown)), "");
 
-    std::vector<cCell> laid;
+    std::vector<Cell> laid;
     for (int i = 0; i < kPlacements; ++i) {
       const auto cell = PickCell(before->shown);
       ASSERT_TRUE(cell);
       ASSERT_TRUE(screen.Place(CellCentre(cell->first), CellCentre(cell->second)));
       laid.push_back(*cell);
-      auto after = std::make_unique<cShot>(screen);
+      auto after = std::make_unique<Shot>(screen);
       EXPECT_TRUE(ReadsAsPlayed(after->shown, *screen.game));
       EXPECT_EQ(Joined(CheckPicture(after->window, after->shown)), "");
       EXPECT_EQ(Joined(CheckLaid(before->shown, after->shown, laid)), "");
@@ -164,7 +166,7 @@ TEST(ScreenReading, ReportsEveryKindOfWrongPicture) {
     c.spoil(screen);
     std::string problems;
     try {
-      const cShot shot(screen);
+      const Shot shot(screen);
       problems = Joined(CheckPicture(shot.window, shot.shown));
     } catch (const std::runtime_error& error) {
       problems = error.what();
@@ -177,14 +179,14 @@ TEST(ScreenReading, ReportsEveryKindOfWrongPicture) {
 TEST(ScreenReading, ReportsAPlacementThatIsNotTheOneMade) {
   cGameScreen screen(9);
   screen.Start(0);
-  const cShot started(screen);
+  const Shot started(screen);
   screen.Place(30, 30);  // the middle of cell (0, 0)
-  const cShot first(screen);
+  const Shot first(screen);
   screen.Place(510, 510);  // and of cell (8, 8)
-  const cShot second(screen);
+  const Shot second(screen);
   const struct {
-    const cShot& before;
-    std::vector<cCell> laid;
+    const Shot& before;
+    std::vector<Cell> laid;
     const char* problem;
   } cases[] = {
       {first, {{0, 0}}, "cell (8, 8) holds a tile nobody laid there"},
@@ -199,9 +201,9 @@ TEST(ScreenReading, ReportsAPlacementThatIsNotTheOneMade) {
 }
 
 TEST(ScreenReading, ReadsOnlyAWindowThatShowsTheBoard) {
-  EXPECT_THROW(ReadShownGame(cPicture(kClientWidth, kClientHeight, kWindowGrey)),
+  EXPECT_THROW(ReadShownGame(Picture(kClientWidth, kClientHeight, kWindowGrey)),
                std::runtime_error);
-  EXPECT_THROW(ReadShownGame(cPicture(640, 480, kWindowGrey)), std::runtime_error);
+  EXPECT_THROW(ReadShownGame(Picture(640, 480, kWindowGrey)), std::runtime_error);
 }
 
 namespace {
@@ -210,8 +212,8 @@ constexpr TColor kCompositorBackground = 0xFF00FF;
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 
 // A whole screen with `window` on it at (left, top), as a compositor shows it.
-cPicture ScreenWith(const cPicture& window, int left, int top) {
-  cPicture screen(kScreenWidth, kScreenHeight, kCompositorBackground);
+Picture ScreenWith(const Picture& window, int left, int top) {
+  Picture screen(kScreenWidth, kScreenHeight, kCompositorBackground);
   for (int y = 0; y < window.Height(); ++y) {
     for (int x = 0; x < window.Width(); ++x) screen.SetPixel(left + x, top + y, window.Pixel(x, y));
   }
@@ -226,12 +228,12 @@ TEST(ScreenReading, FindsTheWindowAnywhereOnAWholeScreen) {
   cGameScreen screen(3);
   screen.Start(0);
   for (int i = 0; i < 6; ++i) {
-    const auto cell = PickCell(cShot(screen).shown);
+    const auto cell = PickCell(Shot(screen).shown);
     ASSERT_TRUE(cell);
     ASSERT_TRUE(screen.Place(CellCentre(cell->first), CellCentre(cell->second)));
   }
   screen.Place(CellCentre(0), CellCentre(0));  // a tile in the corner, against the frame
-  const cPicture window = WindowOf(screen);
+  const Picture window = WindowOf(screen);
   const std::pair<int, int> places[] = {
       {0, 0},
       {123, 217},
@@ -239,9 +241,9 @@ TEST(ScreenReading, FindsTheWindowAnywhereOnAWholeScreen) {
       {kScreenWidth - kClientWidth, kScreenHeight - kClientHeight}};
   for (const auto& [left, top] : places) {
     SCOPED_TRACE(std::to_string(left) + "," + std::to_string(top));
-    const cPicture whole = ScreenWith(window, left, top);
+    const Picture whole = ScreenWith(window, left, top);
     EXPECT_EQ(FindClientArea(whole), std::pair(left, top));
-    const cPicture area = ClientArea(whole);
+    const Picture area = ClientArea(whole);
     EXPECT_TRUE(ReadsAsPlayed(ReadShownGame(area), *screen.game));
     EXPECT_EQ(Joined(CheckPicture(area, ReadShownGame(area))), "");
   }
@@ -249,22 +251,22 @@ TEST(ScreenReading, FindsTheWindowAnywhereOnAWholeScreen) {
 
 // A board that arrives see-through shows black where the farm should be: no window is found.
 TEST(ScreenReading, FindsNoWindowWhereTheFarmIsNotShown) {
-  cPicture window = WindowOf(cGameScreen(3));
+  Picture window = WindowOf(cGameScreen(3));
   for (int y = 0; y < kFarmImagePixels; ++y) {
     for (int x = 0; x < kFarmImagePixels; ++x)
       window.SetPixel(kImgFarmLeft + x, kImgFarmTop + y, clBlack);
   }
-  const cPicture whole = ScreenWith(window, 40, 50);
+  const Picture whole = ScreenWith(window, 40, 50);
   EXPECT_EQ(FindClientArea(whole), std::nullopt);
   EXPECT_THROW(ClientArea(whole), std::runtime_error);
-  EXPECT_EQ(FindClientArea(cPicture(kScreenWidth, kScreenHeight, kCompositorBackground)),
+  EXPECT_EQ(FindClientArea(Picture(kScreenWidth, kScreenHeight, kCompositorBackground)),
             std::nullopt);
   EXPECT_THROW(Crop(whole, kScreenWidth - 10, 0, 20, 20), std::out_of_range);
 }
 
 TEST(ScreenReading, TellsAPageInTheWebPanelFromAnEmptyPanel) {
   constexpr TColor kPage = 0xC07030;  // #3070c0
-  cPicture window = WindowOf(cGameScreen(3));
+  Picture window = WindowOf(cGameScreen(3));
   EXPECT_EQ(Joined(CheckPage(window, std::nullopt)), "the web panel shows no page\n");
   auto paint = [&](TColor color, int fromX, int fromY, int toX, int toY) {
     for (int y = kWebBrowserTop + fromY; y < kWebBrowserTop + toY; ++y) {
@@ -302,7 +304,7 @@ TEST(ReadPpm, ReadsRgbSamplesAndRejectsOtherFiles) {
       EXPECT_THROW(ReadPpm(path), std::runtime_error) << file.bytes;
       continue;
     }
-    const cPicture picture = ReadPpm(path);
+    const Picture picture = ReadPpm(path);
     ASSERT_EQ(picture.Width(), 2);
     ASSERT_EQ(picture.Height(), 1);
     EXPECT_EQ(picture.Pixel(0, 0), 0x302010u);

@@ -9,6 +9,8 @@
 #include "paint/icon_painting.h"
 #include "tests/support/qt_pixels.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 QString InstalledIcon(int size) {
@@ -27,7 +29,7 @@ TEST_P(InstalledIcons, AreThePaintedIconAtTheirSize) {
   const QImage png(InstalledIcon(size));
   ASSERT_FALSE(png.isNull()) << InstalledIcon(size).toStdString();
   ASSERT_EQ(png.size(), QSize(size, size));
-  EXPECT_TRUE(test_support::SameImage(png, PaintIcon(size)));
+  EXPECT_TRUE(SameImage(png, PaintIcon(size)));
 }
 
 INSTANTIATE_TEST_SUITE_P(HicolorSizes, InstalledIcons, testing::Values(16, 32, 48, 64, 128, 256));

@@ -12,6 +12,8 @@
 #include "model/sequence.h"
 #include "tests/support/farm_text.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 cSequence BlankSequence() {
@@ -83,7 +85,7 @@ TEST(DealTiles, FollowsTheCoinStreamAttemptByAttempt) {
   cSequence seq = BlankSequence();
   cRandom random(42);
   DealTiles(seq, 9, random);
-  const auto deal = farm_text::MakeFarm(kDealOfSeed42);  // row r holds positions 9r … 9r + 8
+  const auto deal = MakeFarm(kDealOfSeed42);  // row r holds positions 9r … 9r + 8
   for (int i = 0; i < 81; ++i) {
     ASSERT_EQ(ShapeOf(*seq[i]), ShapeOf(*deal->block[i % 9][i / 9])) << "position " << i;
   }

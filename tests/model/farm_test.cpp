@@ -11,8 +11,7 @@
 #include "tests/support/connectivity.h"
 #include "tests/support/farm_text.h"
 
-using farm_text::MakeFarm;
-using farm_text::Water;
+using namespace pellandor::test;
 
 TEST(Farm, NewFarmIsClosedAndDry) {
   cFarm farm(5);

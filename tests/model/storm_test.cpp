@@ -1,6 +1,6 @@
+// Long random storms of every event a game can get, each one checked against the reference game.
 // SPDX-License-Identifier: MIT
-// Long random storms of every event a game can get, each one checked against the
-// reference game, and the painted board checked pixel by pixel every so often.
+// The painted board is checked pixel by pixel every so often.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +15,8 @@
 #include "tests/support/clock.h"
 #include "tests/support/game_events.h"
 #include "tests/support/reference_game.h"
+
+using namespace pellandor::test;
 
 namespace {
 
@@ -50,11 +52,9 @@ cGame& GameOf(cGameScreen& screen) { return *screen.game; }
 
 testing::AssertionResult ShowsTheGame(const cGameScreen& screen) {
   const cGame& game = *screen.game;
-  auto farm = board_pixels::SamePixels(
-      screen.ImgFarm, [&](int x, int y) { return board_pixels::FarmPixel(*game.farm, x, y); });
+  auto farm = SamePixels(screen.ImgFarm, [&](int x, int y) { return FarmPixel(*game.farm, x, y); });
   if (!farm) return farm << " on the farm image";
-  auto seq = board_pixels::SamePixels(
-      screen.ImgSeq, [&](int x, int y) { return board_pixels::SeqPixel(game, x, y); });
+  auto seq = SamePixels(screen.ImgSeq, [&](int x, int y) { return SeqPixel(game, x, y); });
   if (!seq) return seq << " on the preview strip";
   return testing::AssertionSuccess();
 }

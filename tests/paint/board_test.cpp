@@ -7,15 +7,13 @@
 #include "tests/support/board_pixels.h"
 #include "tests/support/farm_text.h"
 
-using board_pixels::BlockPixel;
-using board_pixels::FarmPixel;
-using board_pixels::SamePixels;
+using namespace pellandor::test;
 
 namespace {
 
 cBlock Tile(const char* glyph, bool watered = false) {
   cBlock b;
-  farm_text::SetOpenings(b, glyph);
+  SetOpenings(b, glyph);
   b.dry = watered ? 0 : 1;
   return b;
 }
@@ -53,7 +51,7 @@ TEST(DrawBlock, WateredCrossIsABluePlusOnGreen) {
 // Every shape, dry and watered, at an offset: each pixel of its cell as the
 // shape says, and nothing outside the cell touched.
 TEST(DrawBlock, EveryShapeMatchesItsPicture) {
-  for (const auto& glyph : farm_text::kGlyphs) {
+  for (const auto& glyph : kGlyphs) {
     for (bool watered : {false, true}) {
       cCanvas image(130, 130);
       const cBlock b = Tile(glyph.text, watered);
@@ -87,7 +85,7 @@ TEST_P(InitBoardSize, PaintsEmptyCellsAndTheSourceOnWhite) {
   cCanvas imgFarm(540, 540), imgSeq(240, 64);
   InitBoard(farm, imgFarm, imgSeq);
   EXPECT_TRUE(SamePixels(imgFarm, [&](int x, int y) { return FarmPixel(farm, x, y); }));
-  EXPECT_TRUE(SamePixels(imgSeq, board_pixels::EmptySeqPixel));
+  EXPECT_TRUE(SamePixels(imgSeq, EmptySeqPixel));
   // The source: green with a blue ditch from the top edge through the bottom one.
   const int sourceX = 60 * (n / 2);
   EXPECT_EQ(imgFarm.Pixel(sourceX + 5, 5), clGreen);
@@ -134,7 +132,7 @@ TEST_P(RedrawPreview, ShowsFourTilesFromTheCurrentOneThenSpentSlots) {
   cCanvas imgFarm(540, 540), imgSeq(240, 64);
   InitBoard(*game.farm, imgFarm, imgSeq);
   Redraw(game, imgFarm, imgSeq);
-  EXPECT_TRUE(SamePixels(imgSeq, [&](int x, int y) { return board_pixels::SeqPixel(game, x, y); }));
+  EXPECT_TRUE(SamePixels(imgSeq, [&](int x, int y) { return SeqPixel(game, x, y); }));
   EXPECT_TRUE(SamePixels(imgFarm, [&](int x, int y) { return FarmPixel(*game.farm, x, y); }));
 }
 

@@ -12,6 +12,8 @@
 #include "tests/support/clock.h"
 #include "tests/support/qt_pixels.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 // RGB32 requires the top byte of every pixel to be 255; a compositor that reads
@@ -62,7 +64,7 @@ TEST(CanvasImage, ABoardJustPaintedIsOpaqueAndUnchanged) {
   const cGameScreen screen(7);
   EXPECT_TRUE(EveryPixelOpaque(ImageOf(screen.ImgFarm)));
   EXPECT_TRUE(EveryPixelOpaque(ImageOf(screen.ImgSeq)));
-  EXPECT_TRUE(test_support::SameImage(ImageOf(screen.ImgFarm), screen.ImgFarm));
+  EXPECT_TRUE(SameImage(ImageOf(screen.ImgFarm), screen.ImgFarm));
 }
 
 TEST(CanvasImage, AWholeGameIsOpaqueAndUnchanged) {
@@ -70,7 +72,7 @@ TEST(CanvasImage, AWholeGameIsOpaqueAndUnchanged) {
   ASSERT_EQ(screen.game->State(), GameState::Finished);
   for (const cCanvas* canvas : {&screen.ImgFarm, &screen.ImgSeq}) {
     EXPECT_TRUE(EveryPixelOpaque(ImageOf(*canvas)));
-    EXPECT_TRUE(test_support::SameImage(ImageOf(*canvas), *canvas));
+    EXPECT_TRUE(SameImage(ImageOf(*canvas), *canvas));
   }
 }
 
@@ -79,7 +81,7 @@ TEST(CanvasImage, IconsAndFilledCanvasesAreOpaque) {
     SCOPED_TRACE(std::to_string(size));
     const cCanvas icon = PaintIcon(size);
     EXPECT_TRUE(EveryPixelOpaque(ImageOf(icon)));
-    EXPECT_TRUE(test_support::SameImage(ToImage(icon), icon));
+    EXPECT_TRUE(SameImage(ToImage(icon), icon));
   }
   cCanvas canvas(9, 3);
   canvas.Fill(clBlack);

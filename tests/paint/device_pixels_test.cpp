@@ -1,6 +1,5 @@
+// The board for more device pixels than pixels: every edge scaled, however the game got there.
 // SPDX-License-Identifier: MIT
-// The board painted for a screen of more device pixels than pixels is the board with every
-// edge scaled, however the game got there.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,12 +14,12 @@ namespace {
 
 // The board painted a second time at `ratio`: the same rectangles with every edge e at
 // round(e × ratio), each outline still one device pixel, by cCanvas's own rule.
-class cScaledBoard {
+class ScaledBoard {
  public:
   cCanvas farm;
   cCanvas seq;
 
-  explicit cScaledBoard(double ratio)
+  explicit ScaledBoard(double ratio)
       : farm(Edge(kFarmImagePixels, ratio), Edge(kFarmImagePixels, ratio)),
         seq(Edge(kSeqImageWidth, ratio), Edge(kSeqImageHeight, ratio)),
         ratio(ratio) {}
@@ -135,8 +134,8 @@ const GameMoment kMoments[] = {
 const double kRatios[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 
 // The scaled reference for what `screen` has played so far.
-cScaledBoard Expected(const cGameScreen& screen, double ratio, bool redrawn) {
-  cScaledBoard expected(ratio);
+ScaledBoard Expected(const cGameScreen& screen, double ratio, bool redrawn) {
+  ScaledBoard expected(ratio);
   expected.InitBoard(*screen.game->farm);
   if (redrawn) expected.Redraw(*screen.game);
   return expected;
@@ -151,7 +150,7 @@ TEST_P(DevicePixels, AreTheBoardPaintedWithScaledEdges) {
   const auto& [moment, ratio] = GetParam();
   cGameScreen screen(12345, ratio);
   moment.play(screen);
-  const cScaledBoard expected = Expected(screen, ratio, moment.redrawn);
+  const ScaledBoard expected = Expected(screen, ratio, moment.redrawn);
   EXPECT_EQ(screen.ImgFarm.Width(), kFarmImagePixels) << "the painting keeps its own size";
   EXPECT_DOUBLE_EQ(screen.ImgFarm.Ratio(), ratio);
   EXPECT_TRUE(SamePicture(screen.ImgFarm, expected.farm));
@@ -166,11 +165,11 @@ TEST_P(DevicePixels, AreTheSameWhenTheScreenChangesMidGame) {
   const unsigned before = screen.paintings;
   screen.SetRatio(ratio);
   EXPECT_EQ(screen.paintings, before + (ratio == 1 ? 0 : 1)) << "a view is told to show them anew";
-  const cScaledBoard expected = Expected(screen, ratio, moment.redrawn);
+  const ScaledBoard expected = Expected(screen, ratio, moment.redrawn);
   EXPECT_TRUE(SamePicture(screen.ImgFarm, expected.farm));
   EXPECT_TRUE(SamePicture(screen.ImgSeq, expected.seq));
   screen.SetRatio(1);
-  const cScaledBoard back = Expected(screen, 1, moment.redrawn);
+  const ScaledBoard back = Expected(screen, 1, moment.redrawn);
   EXPECT_TRUE(SamePicture(screen.ImgFarm, back.farm));
   EXPECT_TRUE(SamePicture(screen.ImgSeq, back.seq));
 }
@@ -202,7 +201,7 @@ TEST(DevicePixels, ThirtyRandomGamesAtEveryRatio) {
       screen.Reset();
       screen.Start(0);
       for (const auto& [x, y] : points) screen.Place(x, y);
-      const cScaledBoard expected = Expected(screen, ratio, true);
+      const ScaledBoard expected = Expected(screen, ratio, true);
       ASSERT_TRUE(SamePicture(screen.ImgFarm, expected.farm));
       ASSERT_TRUE(SamePicture(screen.ImgSeq, expected.seq));
     }

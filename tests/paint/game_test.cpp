@@ -8,8 +8,7 @@
 #include "tests/support/clock.h"
 #include "tests/support/connectivity.h"
 
-using board_pixels::FarmPixel;
-using board_pixels::SamePixels;
+using namespace pellandor::test;
 
 namespace {
 
@@ -234,7 +233,7 @@ TEST(Game, ResetInMidGameDiscardsItAndTakesTheSizeShown) {
   cFarm fresh(6);
   fresh.PrepareSource();
   EXPECT_TRUE(SamePixels(screen.ImgFarm, [&](int x, int y) { return FarmPixel(fresh, x, y); }));
-  EXPECT_TRUE(SamePixels(screen.ImgSeq, board_pixels::EmptySeqPixel));
+  EXPECT_TRUE(SamePixels(screen.ImgSeq, EmptySeqPixel));
   screen.Start(kT0 + 100);
   EXPECT_EQ(game.State(), GameState::Playing);
   EXPECT_EQ(game.seqIndex, 0);

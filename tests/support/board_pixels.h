@@ -1,6 +1,6 @@
+// What the board must look like, pixel by pixel, worked out from the shapes of the blocks.
 // SPDX-License-Identifier: MIT
-// What the board must look like, pixel by pixel, worked out from the shapes
-// of a block rather than from the order of the painting.
+// Nothing here follows the order of the painting, so a change to it cannot hide here too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,15 +13,17 @@
 #include "paint/canvas.h"
 #include "pixel_compare.h"
 
-namespace board_pixels {
+namespace pellandor::test {
 
+namespace detail {
 inline bool In(int v, int from, int to) { return v >= from && v <= to; }
+}  // namespace detail
 
 /// The pixel at offset (ox, oy) in a block's 60 × 60 cell; `beneath` where the
 /// block leaves the cell's last row and column untouched.
 inline TColor BlockPixel(const cBlock& b, int ox, int oy, TColor beneath) {
   if (ox == 59 || oy == 59) return beneath;
-  const bool across = In(oy, 20, 38), along = In(ox, 20, 38);
+  const bool across = detail::In(oy, 20, 38), along = detail::In(ox, 20, 38);
   const bool ditch = (b.up && along && oy <= 38) || (b.down && along && oy >= 20) ||
                      (b.right && across && ox >= 20) || (b.left && across && ox <= 38);
   if (ditch) return b.dry ? 0x96560E : 0xFF0000;
@@ -65,10 +67,10 @@ inline TColor SeqPixel(const cGame& game, int x, int y) {
 /// Compares every pixel of `canvas` with `expected`; reports the first few differences.
 inline testing::AssertionResult SamePixels(const cCanvas& canvas,
                                            const std::function<TColor(int, int)>& expected) {
-  const test_support::cPixelDifferences differences = test_support::ComparePixels(
+  const PixelDifferences differences = ComparePixels(
       canvas.Width(), canvas.Height(), [&](int x, int y) { return canvas.Pixel(x, y); }, expected);
   if (differences.count == 0) return testing::AssertionSuccess();
   return testing::AssertionFailure() << differences.count << " pixels differ:" << differences.first;
 }
 
-}  // namespace board_pixels
+}  // namespace pellandor::test

@@ -4,4 +4,8 @@
 
 #include <cstdint>
 
+namespace pellandor::test {
+
 inline constexpr std::int64_t kT0 = 1'800'000'000;
+
+}  // namespace pellandor::test

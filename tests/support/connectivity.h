@@ -8,6 +8,8 @@
 
 #include "model/farm.h"
 
+namespace pellandor::test {
+
 /// Breadth-first search from the source over pairs of neighbours that open
 /// toward each other. Returns reached[column][row].
 inline std::vector<std::vector<bool>> ReachableFromSource(const cFarm& farm) {
@@ -40,3 +42,5 @@ inline std::vector<std::vector<bool>> ReachableFromSource(const cFarm& farm) {
   }
   return reached;
 }
+
+}  // namespace pellandor::test

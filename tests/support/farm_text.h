@@ -10,7 +10,7 @@
 
 #include "model/farm.h"
 
-namespace farm_text {
+namespace pellandor::test {
 
 struct Glyph {
   const char* text;
@@ -63,4 +63,4 @@ inline std::vector<std::string> Water(const cFarm& farm) {
   return rows;
 }
 
-}  // namespace farm_text
+}  // namespace pellandor::test

@@ -1,6 +1,6 @@
+// The events a player and the clock can send a game, drawn from any stream of choices.
 // SPDX-License-Identifier: MIT
-// The events a player and the clock can send a game, drawn from any stream of choices:
-// a seeded coin in the storm test, the fuzzer's bytes in the fuzz target.
+// The storm test draws them with a seeded coin, the fuzz target from the fuzzer's bytes.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 
 #include "model/game.h"
 #include "paint/cell_pixels.h"
+
+namespace pellandor::test {
 
 enum class EventKind { Release, Start, Reset, TrackBar, Tick };
 
@@ -36,7 +38,8 @@ inline std::string Describe(const GameEvent& e) {
   return "?";
 }
 
-namespace game_events {
+// How the next event is drawn; only NextEvent needs these.
+namespace detail {
 
 enum class Draw {
   ReleaseWhereWaterFlows,
@@ -170,13 +173,13 @@ std::int64_t ClockStep(Choices& choices) {
   }
 }
 
-}  // namespace game_events
+}  // namespace detail
 
 /// Draws the next event for `game` from `choices`, whose Pick(n) gives 0 … n − 1,
 /// and moves `clock` on when the event is a tick.
 template <typename Choices>
 GameEvent NextEvent(Choices& choices, const cGame& game, std::int64_t& clock) {
-  using namespace game_events;
+  using namespace detail;
   GameEvent e;
   const Draw draw = PickDraw(choices, game);
   switch (draw) {
@@ -240,3 +243,5 @@ bool Apply(Target& target, const GameEvent& event) {
   }
   return false;
 }
+
+}  // namespace pellandor::test

@@ -5,6 +5,8 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+namespace pellandor::test {
+
 namespace {
 
 constexpr int kLifetimeMilliseconds = 60'000;
@@ -110,3 +112,5 @@ void LocalServer::Stop() {
   server.close();
   for (QTcpSocket* socket : findChildren<QTcpSocket*>()) socket->abort();
 }
+
+}  // namespace pellandor::test

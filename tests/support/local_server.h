@@ -13,6 +13,8 @@
 
 class QTcpSocket;
 
+namespace pellandor::test {
+
 /// What the server does with one request.
 struct Answer {
   enum class Kind {
@@ -62,3 +64,5 @@ class LocalServer : public QObject {
   QTcpServer server;
   QTimer lifetime;
 };
+
+}  // namespace pellandor::test

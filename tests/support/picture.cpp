@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+namespace pellandor::test {
+
 namespace {
 
 // The header's fields are separated by whitespace and may carry # comments.
@@ -28,23 +30,23 @@ int ReadHeaderNumber(std::istream& in, const std::string& path) {
 
 }  // namespace
 
-cPicture::cPicture(int width, int height, TColor color) : width(width), height(height) {
+Picture::Picture(int width, int height, TColor color) : width(width), height(height) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("a picture needs a positive size");
   pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), color);
 }
 
-cPicture Crop(const cPicture& picture, int left, int top, int width, int height) {
+Picture Crop(const Picture& picture, int left, int top, int width, int height) {
   if (!picture.Contains(left, top) || !picture.Contains(left + width - 1, top + height - 1)) {
     throw std::out_of_range("the part to crop lies outside the picture");
   }
-  cPicture part(width, height);
+  Picture part(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) part.SetPixel(x, y, picture.Pixel(left + x, top + y));
   }
   return part;
 }
 
-cPicture ReadPpm(const std::string& path) {
+Picture ReadPpm(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + ": cannot be opened");
   std::string magic(2, '\0');
@@ -56,7 +58,7 @@ cPicture ReadPpm(const std::string& path) {
   if (maxValue != 255) throw std::runtime_error(path + ": samples are not one byte each");
   in.get();  // the one whitespace character before the samples
 
-  cPicture picture(width, height);
+  Picture picture(width, height);
   std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
   for (int y = 0; y < height; ++y) {
     if (!in.read(reinterpret_cast<char*>(row.data()), static_cast<std::streamsize>(row.size()))) {
@@ -71,3 +73,5 @@ cPicture ReadPpm(const std::string& path) {
   }
   return picture;
 }
+
+}  // namespace pellandor::test

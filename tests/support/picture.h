@@ -7,12 +7,14 @@
 
 #include "paint/colors.h"
 
+namespace pellandor::test {
+
 /// An RGB picture whose pixels are TColor values, so they compare directly
 /// with the pixels of a cCanvas.
-class cPicture {
+class Picture {
  public:
   /// A width × height picture, every pixel `color`.
-  cPicture(int width, int height, TColor color = clBlack);
+  Picture(int width, int height, TColor color = clBlack);
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -33,8 +35,10 @@ class cPicture {
 
 /// The width × height part of `picture` whose top-left corner is (left, top).
 /// Throws std::out_of_range unless it lies wholly inside the picture.
-cPicture Crop(const cPicture& picture, int left, int top, int width, int height);
+Picture Crop(const Picture& picture, int left, int top, int width, int height);
 
 /// Reads a binary PPM (P6) with one byte a sample, as ImageMagick writes it.
 /// Throws std::runtime_error saying what is wrong with the file.
-cPicture ReadPpm(const std::string& path);
+Picture ReadPpm(const std::string& path);
+
+}  // namespace pellandor::test

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "player.h"
 
+namespace pellandor::test {
+
 namespace {
 
 // -1 when the tile would stay dry here; otherwise how many of its openings
@@ -22,16 +24,16 @@ int Promise(const cFarm& farm, const cBlock& tile, int column, int row) {
 
 }  // namespace
 
-std::optional<cCell> PickCell(const cGame& game) {
+std::optional<Cell> PickCell(const cGame& game) {
   if (game.State() != GameState::Playing) return std::nullopt;
   const cFarm& farm = *game.farm;
   const cBlock& tile = *game.seq[game.seqIndex];
-  std::optional<cCell> best, aside;
+  std::optional<Cell> best, aside;
   int bestPromise = -1;
   for (int row = 0; row < farm.size; ++row) {
     for (int column = 0; column < farm.size; ++column) {
       if (!farm.block[column][row]->IsEmpty()) continue;
-      aside = cCell{column, row};
+      aside = Cell{column, row};
       const int promise = Promise(farm, tile, column, row);
       if (promise > bestPromise) {
         bestPromise = promise;
@@ -41,3 +43,5 @@ std::optional<cCell> PickCell(const cGame& game) {
   }
   return best ? best : aside;
 }
+
+}  // namespace pellandor::test

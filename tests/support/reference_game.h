@@ -1,6 +1,6 @@
+// The rules of a game restated the plainest way, to hold a real game against after every event.
 // SPDX-License-Identifier: MIT
-// The rules of a game restated the plainest way, to hold a real game against
-// after every event: shared by the storm test and the fuzz target.
+// Shared by the storm test and the fuzz target.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "connectivity.h"
 #include "game_events.h"
 #include "model/game.h"
+
+namespace pellandor::test {
 
 /// What a game must hold after each event, worked out with none of its code:
 /// its own ditches, its own copy of the deal, its own countdown and score, and
@@ -203,3 +205,5 @@ class ReferenceGame {
     return "";
   }
 };
+
+}  // namespace pellandor::test

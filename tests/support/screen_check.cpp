@@ -1,5 +1,5 @@
-// SPDX-License-Identifier: MIT
 // Checks a screenshot of the game's window against what the game must show, or picks a move.
+// SPDX-License-Identifier: MIT
 //
 //   pellandor_screen_check startup SHOT
 //   pellandor_screen_check started SHOT BEFORE
@@ -22,6 +22,8 @@
 #include "screen_checks.h"
 #include "shown_game.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 constexpr int kPassed = 0;
@@ -30,13 +32,13 @@ constexpr int kUnusable = 2;
 
 cGame ReadShot(const std::string& path) { return ReadShownGame(ClientArea(ReadPpm(path))); }
 
-cCell ParseCell(const std::string& text) {
+Cell ParseCell(const std::string& text) {
   const auto comma = text.find(',');
   if (comma == std::string::npos) throw std::invalid_argument("not a cell: " + text);
   return {std::stoi(text.substr(0, comma)), std::stoi(text.substr(comma + 1))};
 }
 
-int Report(const std::string& shot, const cGame& shown, const cProblems& problems) {
+int Report(const std::string& shot, const cGame& shown, const Problems& problems) {
   for (const std::string& problem : problems) std::cout << shot << ": " << problem << "\n";
   if (!problems.empty()) return kFailed;
   std::cout << "the window shows a farm of " << shown.farm->size << " with "
@@ -72,22 +74,22 @@ int Page(const std::vector<std::string>& args) {
     const auto rgb = static_cast<TColor>(std::stoul(args[1], nullptr, 16));
     background = (rgb & 0xFF) << 16 | (rgb & 0xFF00) | rgb >> 16;
   }
-  const cProblems problems = CheckPage(ClientArea(ReadPpm(args[0])), background);
+  const Problems problems = CheckPage(ClientArea(ReadPpm(args[0])), background);
   for (const std::string& problem : problems) std::cout << args[0] << ": " << problem << "\n";
   return problems.empty() ? kPassed : kFailed;
 }
 
 int Check(const std::string& command, const std::vector<std::string>& args) {
-  const cPicture window = ClientArea(ReadPpm(args.at(0)));
+  const Picture window = ClientArea(ReadPpm(args.at(0)));
   const cGame shown = ReadShownGame(window);
-  cProblems problems = CheckPicture(window, shown);
-  cProblems more;
+  Problems problems = CheckPicture(window, shown);
+  Problems more;
   if (command == "startup" && args.size() == 1) {
     more = CheckStartup(shown);
   } else if (command == "started" && args.size() == 2) {
     more = CheckStarted(ReadShot(args[1]), shown);
   } else if (command == "laid" && args.size() >= 3) {
-    std::vector<cCell> laid;
+    std::vector<Cell> laid;
     for (std::size_t i = 2; i < args.size(); ++i) laid.push_back(ParseCell(args[i]));
     more = CheckLaid(ReadShot(args[1]), shown, laid);
   } else {

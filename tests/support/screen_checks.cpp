@@ -13,11 +13,13 @@
 #include "tests/support/farm_text.h"
 #include "tests/support/pixel_compare.h"
 
+namespace pellandor::test {
+
 namespace {
 
 constexpr int kReportedPixels = 3;
 
-std::string Name(const cCell& cell) {
+std::string Name(const Cell& cell) {
   return "cell (" + std::to_string(cell.first) + ", " + std::to_string(cell.second) + ")";
 }
 
@@ -25,8 +27,8 @@ bool SameOpenings(const cBlock& a, const cBlock& b) {
   return a.up == b.up && a.down == b.down && a.right == b.right && a.left == b.left;
 }
 
-std::string Glyph(const cBlock& b) {
-  for (const farm_text::Glyph& g : farm_text::kGlyphs) {
+std::string GlyphOf(const cBlock& b) {
+  for (const Glyph& g : kGlyphs) {
     cBlock shape;
     shape.up = g.up, shape.down = g.down, shape.right = g.right, shape.left = g.left;
     if (SameOpenings(shape, b)) return g.text;
@@ -34,21 +36,21 @@ std::string Glyph(const cBlock& b) {
   return "?";
 }
 
-const cBlock& At(const cGame& game, const cCell& cell) {
+const cBlock& At(const cGame& game, const Cell& cell) {
   return *game.farm->block[cell.first][cell.second];
 }
 
-std::vector<cCell> Cells(const cGame& game) {
-  std::vector<cCell> cells;
+std::vector<Cell> Cells(const cGame& game) {
+  std::vector<Cell> cells;
   for (int column = 0; column < game.farm->size; ++column) {
     for (int row = 0; row < game.farm->size; ++row) cells.push_back({column, row});
   }
   return cells;
 }
 
-void ComparePixels(const cPicture& window, int left, int top, const cCanvas& canvas,
-                   const std::string& image, cProblems& problems) {
-  const test_support::cPixelDifferences differences = test_support::ComparePixels(
+void CompareImage(const Picture& window, int left, int top, const cCanvas& canvas,
+                  const std::string& image, Problems& problems) {
+  const PixelDifferences differences = ComparePixels(
       canvas.Width(), canvas.Height(),
       [&](int x, int y) { return window.Pixel(left + x, top + y); },
       [&](int x, int y) { return canvas.Pixel(x, y); }, kReportedPixels);
@@ -58,9 +60,9 @@ void ComparePixels(const cPicture& window, int left, int top, const cCanvas& can
   }
 }
 
-void CheckWater(const cGame& shown, cProblems& problems) {
+void CheckWater(const cGame& shown, Problems& problems) {
   const auto reached = ReachableFromSource(*shown.farm);
-  for (const cCell& cell : Cells(shown)) {
+  for (const Cell& cell : Cells(shown)) {
     const bool watered = At(shown, cell).dry == 0;
     if (watered == reached[cell.first][cell.second]) continue;
     problems.push_back(Name(cell) + (watered ? " is watered though no water reaches it"
@@ -68,16 +70,16 @@ void CheckWater(const cGame& shown, cProblems& problems) {
   }
 }
 
-void CheckSource(const cGame& shown, cProblems& problems) {
+void CheckSource(const cGame& shown, Problems& problems) {
   cBlock source;
   source.up = source.down = 1;
   if (!SameOpenings(shown.farm->Source(), source) || shown.farm->Source().dry) {
-    problems.push_back("the source shows " + Glyph(shown.farm->Source()) +
+    problems.push_back("the source shows " + GlyphOf(shown.farm->Source()) +
                        (shown.farm->Source().dry ? ", dry" : ""));
   }
 }
 
-void CheckPreview(const cGame& shown, cProblems& problems) {
+void CheckPreview(const cGame& shown, Problems& problems) {
   if (shown.State() != GameState::Playing) return;
   for (int position = 0; position < kPreviewSlots; ++position) {
     const cBlock& tile = *shown.seq[position];
@@ -87,15 +89,15 @@ void CheckPreview(const cGame& shown, cProblems& problems) {
   }
 }
 
-void ExpectState(const cGame& game, GameState state, const std::string& when, cProblems& problems) {
+void ExpectState(const cGame& game, GameState state, const std::string& when, Problems& problems) {
   if (game.State() == state) return;
   problems.push_back(when + (state == GameState::Playing ? " the preview shows no tiles"
                                                          : " the preview shows tiles"));
 }
 
-void CheckOccupied(const cGame& shown, std::vector<cCell> laid, cProblems& problems) {
+void CheckOccupied(const cGame& shown, std::vector<Cell> laid, Problems& problems) {
   laid.push_back({shown.farm->SourceColumn(), 0});
-  for (const cCell& cell : Cells(shown)) {
+  for (const Cell& cell : Cells(shown)) {
     const bool expected = std::find(laid.begin(), laid.end(), cell) != laid.end();
     const bool occupied = !At(shown, cell).IsEmpty();
     if (occupied == expected) continue;
@@ -105,31 +107,31 @@ void CheckOccupied(const cGame& shown, std::vector<cCell> laid, cProblems& probl
 
 }  // namespace
 
-cProblems CheckPicture(const cPicture& window, const cGame& shown) {
-  cProblems problems;
+Problems CheckPicture(const Picture& window, const cGame& shown) {
+  Problems problems;
   cCanvas imgFarm(kFarmImagePixels, kFarmImagePixels);
   cCanvas imgSeq(kSeqImageWidth, kSeqImageHeight);
   PaintShownGame(shown, imgFarm, imgSeq);
-  ComparePixels(window, kImgFarmLeft, kImgFarmTop, imgFarm, "the farm", problems);
-  ComparePixels(window, kImgSeqLeft, kImgSeqTop, imgSeq, "the preview", problems);
+  CompareImage(window, kImgFarmLeft, kImgFarmTop, imgFarm, "the farm", problems);
+  CompareImage(window, kImgSeqLeft, kImgSeqTop, imgSeq, "the preview", problems);
   CheckWater(shown, problems);
   CheckSource(shown, problems);
   CheckPreview(shown, problems);
   return problems;
 }
 
-cProblems CheckStartup(const cGame& shown) {
-  cProblems problems;
+Problems CheckStartup(const cGame& shown) {
+  Problems problems;
   ExpectState(shown, GameState::Ready, "at start-up", problems);
   CheckOccupied(shown, {}, problems);
   return problems;
 }
 
-cProblems CheckStarted(const cGame& before, const cGame& shown) {
-  cProblems problems;
+Problems CheckStarted(const cGame& before, const cGame& shown) {
+  Problems problems;
   ExpectState(shown, GameState::Playing, "after Start", problems);
   if (shown.farm->size != before.farm->size) problems.push_back("Start changed the farm's size");
-  for (const cCell& cell : Cells(shown)) {
+  for (const Cell& cell : Cells(shown)) {
     if (!SameOpenings(At(before, cell), At(shown, cell))) {
       problems.push_back("Start changed " + Name(cell));
     }
@@ -137,8 +139,8 @@ cProblems CheckStarted(const cGame& before, const cGame& shown) {
   return problems;
 }
 
-cProblems CheckLaid(const cGame& before, const cGame& shown, const std::vector<cCell>& laid) {
-  cProblems problems;
+Problems CheckLaid(const cGame& before, const cGame& shown, const std::vector<Cell>& laid) {
+  Problems problems;
   ExpectState(before, GameState::Playing, "before the placement", problems);
   ExpectState(shown, GameState::Playing, "after the placement", problems);
   if (!problems.empty() || laid.empty() || shown.farm->size != before.farm->size) {
@@ -147,25 +149,25 @@ cProblems CheckLaid(const cGame& before, const cGame& shown, const std::vector<c
   }
   CheckOccupied(shown, laid, problems);
   const cBlock& current = *before.seq[0];
-  for (const cCell& cell : Cells(shown)) {
+  for (const Cell& cell : Cells(shown)) {
     const cBlock& expected = cell == laid.back() ? current : At(before, cell);
     if (!SameOpenings(At(shown, cell), expected)) {
-      problems.push_back(Name(cell) + " holds " + Glyph(At(shown, cell)) + " instead of " +
-                         Glyph(expected));
+      problems.push_back(Name(cell) + " holds " + GlyphOf(At(shown, cell)) + " instead of " +
+                         GlyphOf(expected));
     }
   }
   for (int position = 0; position + 1 < kPreviewSlots; ++position) {
     if (!SameOpenings(*shown.seq[position], *before.seq[position + 1])) {
       problems.push_back("preview tile " + std::to_string(position) + " is " +
-                         Glyph(*shown.seq[position]) + ", not the " +
-                         Glyph(*before.seq[position + 1]) + " that followed");
+                         GlyphOf(*shown.seq[position]) + ", not the " +
+                         GlyphOf(*before.seq[position + 1]) + " that followed");
     }
   }
   return problems;
 }
 
-cProblems CheckPage(const cPicture& window, std::optional<TColor> background) {
-  cProblems problems;
+Problems CheckPage(const Picture& window, std::optional<TColor> background) {
+  Problems problems;
   std::set<TColor> colours;
   int other = 0;
   for (int y = kWebBrowserTop; y < kWebBrowserTop + kWebBrowserHeight; ++y) {
@@ -185,3 +187,5 @@ cProblems CheckPage(const cPicture& window, std::optional<TColor> background) {
   if (!background && colours.size() < 2) problems.push_back("the web panel shows no page");
   return problems;
 }
+
+}  // namespace pellandor::test

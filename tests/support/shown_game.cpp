@@ -8,6 +8,8 @@
 
 #include "paint/board.h"
 
+namespace pellandor::test {
+
 namespace {
 
 // Points of a block that its look decides: one inside the face, away from any
@@ -23,7 +25,7 @@ std::string Hex(TColor color) {
 }
 
 // Throws unless the face shows a dry or a watered block.
-cBlock ReadBlock(const cPicture& window, int x, int y, const std::string& where) {
+cBlock ReadBlock(const Picture& window, int x, int y, const std::string& where) {
   cBlock b;
   const TColor face = window.Pixel(x + kFaceProbe, y + kFaceProbe);
   if (face != clSoil && face != clGreen) {
@@ -39,7 +41,7 @@ cBlock ReadBlock(const cPicture& window, int x, int y, const std::string& where)
 }
 
 // The farm's cells run along the top row as far as its size; past them the image is white.
-int ShownFarmSize(const cPicture& window) {
+int ShownFarmSize(const Picture& window) {
   int size = 0;
   while (size < kMaxFarmSize && window.Pixel(kImgFarmLeft + kCellPixels * size + kFaceProbe,
                                              kImgFarmTop + kFaceProbe) != clWhite) {
@@ -51,7 +53,7 @@ int ShownFarmSize(const cPicture& window) {
   return size;
 }
 
-void ReadFarm(const cPicture& window, cFarm& farm) {
+void ReadFarm(const Picture& window, cFarm& farm) {
   for (int column = 0; column < farm.size; ++column) {
     for (int row = 0; row < farm.size; ++row) {
       const std::string where =
@@ -64,7 +66,7 @@ void ReadFarm(const cPicture& window, cFarm& farm) {
 
 // An empty slot is a plain square of soil; a tile has a black outline.
 // The current tile stands at the right end of the strip.
-bool ReadPreview(const cPicture& window, cSequence& seq) {
+bool ReadPreview(const Picture& window, cSequence& seq) {
   int tiles = 0;
   for (int position = 0; position < kPreviewSlots; ++position) {
     const int x = kImgSeqLeft + kCellPixels * (kPreviewSlots - 1 - position);
@@ -86,7 +88,7 @@ bool ReadPreview(const cPicture& window, cSequence& seq) {
 // frame further on, never this close to the corner.
 constexpr int kCornerRun = 20;
 
-bool FarmCornerAt(const cPicture& screen, int x, int y) {
+bool FarmCornerAt(const Picture& screen, int x, int y) {
   if (!screen.Contains(x + kFarmImagePixels - 1, y + kCornerRun)) return false;
   for (int i = 0; i < kCornerRun; ++i) {
     if (screen.Pixel(x + i, y) != clBlack || screen.Pixel(x, y + i) != clBlack) return false;
@@ -99,7 +101,7 @@ bool FarmCornerAt(const cPicture& screen, int x, int y) {
 
 }  // namespace
 
-std::optional<std::pair<int, int>> FindClientArea(const cPicture& screen) {
+std::optional<std::pair<int, int>> FindClientArea(const Picture& screen) {
   for (int top = 0; top + kClientHeight <= screen.Height(); ++top) {
     for (int left = 0; left + kClientWidth <= screen.Width(); ++left) {
       if (FarmCornerAt(screen, left + kImgFarmLeft, top + kImgFarmTop)) return std::pair(left, top);
@@ -108,14 +110,14 @@ std::optional<std::pair<int, int>> FindClientArea(const cPicture& screen) {
   return std::nullopt;
 }
 
-cPicture ClientArea(const cPicture& shot) {
+Picture ClientArea(const Picture& shot) {
   if (shot.Width() == kClientWidth && shot.Height() == kClientHeight) return shot;
   const auto corner = FindClientArea(shot);
   if (!corner) throw std::runtime_error("the screen shows no farm");
   return Crop(shot, corner->first, corner->second, kClientWidth, kClientHeight);
 }
 
-cGame ReadShownGame(const cPicture& window) {
+cGame ReadShownGame(const Picture& window) {
   if (window.Width() < kClientWidth || window.Height() < kClientHeight) {
     throw std::runtime_error("the picture is smaller than the window");
   }
@@ -130,3 +132,5 @@ void PaintShownGame(const cGame& game, cCanvas& imgFarm, cCanvas& imgSeq) {
   InitBoard(*game.farm, imgFarm, imgSeq);
   if (game.State() == GameState::Playing) Redraw(game, imgFarm, imgSeq);
 }
+
+}  // namespace pellandor::test

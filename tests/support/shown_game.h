@@ -9,6 +9,8 @@
 #include "paint/canvas.h"
 #include "picture.h"
 
+namespace pellandor::test {
+
 // The window's client area and where it shows the farm and the preview strip.
 constexpr int kClientWidth = 928;
 constexpr int kClientHeight = 556;
@@ -24,12 +26,12 @@ constexpr int kWebBrowserHeight = 281;
 /// Where a picture of the whole screen shows the window's client area: its
 /// top-left corner, found by the farm image's frame. Nothing when the farm
 /// is nowhere to be seen.
-std::optional<std::pair<int, int>> FindClientArea(const cPicture& screen);
+std::optional<std::pair<int, int>> FindClientArea(const Picture& screen);
 
 /// The client area of `shot`: the shot itself when it is just that size, as
 /// a photograph of the window is; otherwise the part of a whole screen that
 /// FindClientArea finds. Throws std::runtime_error when there is none.
-cPicture ClientArea(const cPicture& shot);
+Picture ClientArea(const Picture& shot);
 
 /// Reads the farm and the preview strip from a picture of the client area.
 /// While the strip shows its empty slots the game that comes back is Ready;
@@ -37,8 +39,10 @@ cPicture ClientArea(const cPicture& shot);
 /// first, and the game is Playing. Only what a block's look decides is read:
 /// its openings and whether it is watered. Throws std::runtime_error naming
 /// the first cell or slot that shows no block.
-cGame ReadShownGame(const cPicture& window);
+cGame ReadShownGame(const Picture& window);
 
 /// Paints the two images as the game shows `game`: the empty board, and once
 /// it is Playing every cell and the four tiles from the current one on.
 void PaintShownGame(const cGame& game, cCanvas& imgFarm, cCanvas& imgSeq);
+
+}  // namespace pellandor::test

@@ -1,11 +1,18 @@
-// Shows a window under test and waits until the screen has it, as a player's window is.
+// A window under test shown until the screen has it, and a widget's picture against its canvas.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
+
+#include "paint/canvas.h"
+#include "qt_pixels.h"
+
+namespace pellandor::test {
 
 /// How far a shown window must come before the test goes on: exposed is enough
 /// to grab its pixels; active is needed for keys to follow the focus.
@@ -24,3 +31,20 @@ inline testing::AssertionResult ShowAndWait(QWidget& window, Shown until = Shown
   }
   return testing::AssertionSuccess();
 }
+
+/// The widget's picture as the screen shows it, in device pixels.
+inline QImage Grab(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// The widget shows exactly the canvas, every device pixel.
+inline testing::AssertionResult ShowsCanvas(QWidget& widget, const cCanvas& canvas) {
+  return SameImage(Grab(widget), canvas);
+}
+
+/// The pixels where the widget's picture differs from its canvas; empty when none does.
+inline QRect DifferenceFromCanvas(QWidget& widget, const cCanvas& canvas) {
+  return DifferingRect(Grab(widget), canvas);
+}
+
+}  // namespace pellandor::test

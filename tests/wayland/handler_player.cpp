@@ -1,7 +1,7 @@
+// The game's window on whatever screen Qt is given, played through the window's own handlers.
 // SPDX-License-Identifier: MIT
-// The game's window on whatever screen Qt is given, played through the window's
-// own handlers: headless weston has no input devices, so the Wayland test sends
-// each event here as a line on standard input.
+// Headless weston has no input devices, so the Wayland test sends each event here as a line
+// on standard input.
 //
 //   pellandor_handler_player PAGE   opens PAGE in the web panel, then reads:
 //     start      Button1Click, as a click on 开始
@@ -21,6 +21,8 @@
 #include "tests/support/clock.h"
 #include "ui/unit1.h"
 #include "ui/web/web_browser.h"
+
+using namespace pellandor::test;
 
 namespace {
 
@@ -46,9 +48,9 @@ void Follow(TForm1& form, const std::string& line) {
 }
 
 // Whole lines as they come; the rest waits for the next read.
-class cCommandReader {
+class CommandReader {
  public:
-  explicit cCommandReader(TForm1& form) : form(form) {
+  explicit CommandReader(TForm1& form) : form(form) {
     QObject::connect(&notifier, &QSocketNotifier::activated, [this] { Read(); });
   }
 
@@ -87,6 +89,6 @@ int main(int argc, char** argv) {
   TForm1 form([] { return kT0; });
   form.WebBrowser1.Navigate(QString::fromLocal8Bit(argv[1]));
   form.show();
-  cCommandReader reader(form);
+  CommandReader reader(form);
   return application.exec();
 }

@@ -3,9 +3,11 @@
 #include <QFile>
 
 #include "panel_fixture.h"
-#include "stderr_capture.h"
+#include "tests/support/stderr_capture.h"
 #include "ui/web/web_browser.h"
 #include "ui/web/web_module.h"
+
+using namespace pellandor::test;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "panel_fixture.h"
 #include "tests/support/local_server.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 QStringList consoleLines;

@@ -12,11 +12,11 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+#include "tests/support/program_times.h"
 
-constexpr int kStartMilliseconds = 20'000;
-constexpr int kRunMilliseconds = 3000;
-constexpr int kEndMilliseconds = 10'000;
+using namespace pellandor::test;
+
+namespace {
 
 // The fields of /proc/PID/stat after the command's closing parenthesis: state, then parent.
 qint64 ParentOf(const QString& pid) {

@@ -10,6 +10,8 @@
 #include "tests/support/shown_window.h"
 #include "ui/unit1.h"
 
+using namespace pellandor::test;
+
 // The game asks for its start page before the window is shown; the engine,
 // which takes longer to start than the window to appear, must not hold it up.
 TEST(WebPanelStart, WaitsForTheFirstFrameThenOpensThePageByItself) {

@@ -8,12 +8,12 @@
 #include <QTest>
 
 #include "tests/support/local_server.h"
+#include "tests/support/program_times.h"
+
+using namespace pellandor::test;
 
 namespace {
 
-constexpr int kStartMilliseconds = 20'000;
-constexpr int kRunMilliseconds = 3000;
-constexpr int kEndMilliseconds = 10'000;
 constexpr int kFirstXPort = 6000;  // X display N listens on TCP port 6000 + N
 
 // The user's environment without any display, platform or session of its own.
@@ -93,12 +93,13 @@ TEST_P(BrokenEngine, LeavesAPlayingGameThatSaysWhatIsMissing) {
   ASSERT_TRUE(game.waitForStarted(kStartMilliseconds));
   // The panel starts after the first frame; the game must still run a while after it spoke.
   QByteArray said;
-  QTest::qWaitFor(
+  EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         said += game.readAllStandardError();
         return said.contains("pellandor: web panel:") || game.state() != QProcess::Running;
       },
-      kStartMilliseconds);
+      kStartMilliseconds))
+      << "the game neither said what is missing nor ended";
   QTest::qWait(kRunMilliseconds);
   EXPECT_EQ(game.state(), QProcess::Running) << "the game ended with " << game.exitCode();
   game.terminate();

@@ -12,24 +12,15 @@
 
 #include "panel_fixture.h"
 #include "tests/support/local_server.h"
+#include "ui/web/engine/process_costs.h"
 #include "ui/web/web_module.h"
+
+using namespace pellandor::test;
 
 namespace {
 
 const QString kPage = QStringLiteral("/guest.htm");
 constexpr qint64 kMiB = 1 << 20;
-
-qint64 ResidentOf(const QString& statusPath) {
-  QFile status(statusPath);
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ')[0].toLongLong() * 1024;
-  }
-  return 0;
-}
-
-qint64 GameResident() { return ResidentOf(QStringLiteral("/proc/self/status")); }
-qint64 Resident(qint64 pid) { return ResidentOf(QStringLiteral("/proc/%1/status").arg(pid)); }
 
 // The niceness of each thread of `pid`, from field 19 of its stat line.
 QList<int> ThreadNiceness(qint64 pid) {
@@ -160,7 +151,7 @@ class GuestPage : public PanelFixture {
     const auto answer = std::make_shared<QString>();
     View()->page()->runJavaScript(QString::fromLatin1(script),
                                   [answer](const QVariant& value) { *answer = value.toString(); });
-    QTest::qWaitFor([&] { return !answer->isEmpty(); }, 1000);
+    if (!QTest::qWaitFor([&] { return !answer->isEmpty(); }, 1000)) return QString();
     return *answer;
   }
 
@@ -175,15 +166,15 @@ TEST_P(GuestPageBudget, StaysWithinItThenTheGameHasItsMemoryBack) {
   const BudgetCase& budget = GetParam();
   LocalServer server({{kPage, HtmlPage(Page(budget.script))}});
   OpenGuest(server);
-  const qint64 gameBefore = GameResident();
+  const qint64 gameBefore = OwnResidentBytes();
   qint64 gamePeak = 0;
   qint64 rendererPeak = 0;
   qint64 renderer = 0;
   const bool renewed = QTest::qWaitFor(
       [&] {
-        gamePeak = std::max(gamePeak, GameResident());
+        gamePeak = std::max(gamePeak, OwnResidentBytes());
         if (!Renewed()) renderer = RendererPid();
-        if (renderer > 0) rendererPeak = std::max(rendererPeak, Resident(renderer));
+        if (renderer > 0) rendererPeak = std::max(rendererPeak, ResidentBytes(renderer));
         return Renewed() ||
                (budget.mayBeRefused && View()->title() == QLatin1String("no IndexedDB"));
       },
@@ -198,12 +189,12 @@ TEST_P(GuestPageBudget, StaysWithinItThenTheGameHasItsMemoryBack) {
   EXPECT_LT(grown, limit + kOvershootMiB) << "the page grew its process past the budget";
   EXPECT_GT(gamePeak, 0);
   // The page's storage went with its profile: the game comes back under budget.
-  EXPECT_TRUE(
-      !kFreedMemoryReturns ||
-      QTest::qWaitFor([&] { return GameResident() - gameBefore < kGameBudgetMiB * kMiB; }, 10'000))
-      << "the game still holds " << (GameResident() - gameBefore) / kMiB << " MiB more";
+  EXPECT_TRUE(!kFreedMemoryReturns ||
+              QTest::qWaitFor(
+                  [&] { return OwnResidentBytes() - gameBefore < kGameBudgetMiB * kMiB; }, 10'000))
+      << "the game still holds " << (OwnResidentBytes() - gameBefore) / kMiB << " MiB more";
   if (budget.inRenderer) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Resident(renderer) == 0; }, 10'000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ResidentBytes(renderer) == 0; }, 10'000))
         << "the renderer over budget lives on";
   }
   // And the panel shows the game's own page where the guest was.
@@ -214,7 +205,7 @@ TEST_P(GuestPageBudget, StaysWithinItThenTheGameHasItsMemoryBack) {
   ExpectGamePlays();
   ExpectNothingEscaped();
   std::printf("%s: grew %lld MiB (budget %lld), game %+lld MiB after\n", budget.name, grown, limit,
-              (GameResident() - gameBefore) / kMiB);
+              (OwnResidentBytes() - gameBefore) / kMiB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GuestPageBudget, testing::ValuesIn(kBudgetCases),

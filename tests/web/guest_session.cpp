@@ -1,5 +1,5 @@
-// The game's own process through a session of pages a player may meet: https, sound, workers,
-// links. SPDX-License-Identifier: MIT
+// The game's process through a session of pages a player may meet: https, sound, workers, links.
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QEventLoop>
 #include <QTest>
@@ -13,6 +13,8 @@
 #include "tests/support/local_server.h"
 #include "tls_server.h"
 #include "ui/unit1.h"
+
+using namespace pellandor::test;
 
 namespace {
 

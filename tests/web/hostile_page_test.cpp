@@ -15,6 +15,8 @@
 #include "tests/support/local_server.h"
 #include "ui/web/web_browser.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 const QString kPage = QStringLiteral("/page.htm");
@@ -106,9 +108,11 @@ void ClickAndSeeItLand(PanelFixture& panel) {
 // that has only just been drawn.
 void ClickUntilTitled(PanelFixture& panel, const QString& title) {
   const QString before = panel.View()->title();
-  for (int click = 0; click < 5 && panel.View()->title() == before; ++click) {
+  const auto changed = [&] { return panel.View()->title() != before; };
+  bool seen = changed();
+  for (int click = 0; click < 5 && !seen; ++click) {
     panel.ClickPage();
-    (void)QTest::qWaitFor([&] { return panel.View()->title() != before; }, 1000);
+    seen = QTest::qWaitFor(changed, 1000);
   }
   EXPECT_EQ(panel.View()->title(), title) << "the click never landed";
 }
@@ -660,10 +664,11 @@ const HostileCase kHostileCases[] = {
            // Clicked again until the page sees it: the engine may drop a click on a page
            // that has only just been drawn.
            PutInTheClipboard(panel);
-           for (int click = 0; click < 5 && panel.View()->title() == QLatin1String("ready");
-                ++click) {
+           const auto landed = [&] { return panel.View()->title() != QLatin1String("ready"); };
+           bool seen = landed();
+           for (int click = 0; click < 5 && !seen; ++click) {
              panel.ClickPage();
-             QTest::qWaitFor([&] { return panel.View()->title() != QLatin1String("ready"); }, 1000);
+             seen = QTest::qWaitFor(landed, 1000);
            }
            EXPECT_NE(panel.View()->title(), QLatin1String("ready")) << "the click never landed";
          }},

@@ -27,9 +27,9 @@
 #include <memory>
 
 #include "desktop_opener.h"
-#include "stderr_capture.h"
 #include "tests/support/clock.h"
 #include "tests/support/shown_window.h"
+#include "tests/support/stderr_capture.h"
 #include "ui/unit1.h"
 #include "ui/web/panel_budget.h"
 
@@ -130,14 +130,14 @@ class PanelFixture : public testing::Test {
   static constexpr int kTickMilliseconds = 3000;  // Timer1 ticks every second
 
   // First: whatever the window and the engine write to stderr from here on is caught.
-  StderrCapture stderrCapture;
+  pellandor::test::StderrCapture stderrCapture;
   DesktopOpener desktop;
   /// What the case expects the desktop's browser to have been asked to open.
   QList<QUrl> expectedOpens;
   /// Where Open sent the panel.
   QString sentTo;
 
-  std::int64_t now = kT0;
+  std::int64_t now = pellandor::test::kT0;
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>([this] { return now; });
 
   QTemporaryDir downloads;
@@ -148,7 +148,7 @@ class PanelFixture : public testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(downloads.isValid());
-    ASSERT_TRUE(ShowAndWait(*form));
+    ASSERT_TRUE(pellandor::test::ShowAndWait(*form));
   }
 
   /// Opens a blank page first, so the watch is on before the page under test can act.

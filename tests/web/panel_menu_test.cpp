@@ -5,6 +5,8 @@
 
 #include "panel_fixture.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 bool IsChinese(const QString& text) {

@@ -6,6 +6,8 @@
 #include "tests/support/local_server.h"
 #include "ui/web/web_browser.h"
 
+using namespace pellandor::test;
+
 TEST(StartPageAddress, IsTheBuildHostAndItsPathWithBackslashes) {
   EXPECT_EQ(TForm1::StartPageAddress(),
             QStringLiteral(PELLANDOR_START_HOST "\\cn\\index4prog.htm"));

@@ -7,6 +7,8 @@
 #include "form_fixture.h"
 #include "ui/accessible_text.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 QString Spoken(QWidget& control, QAccessible::Text what) {

@@ -12,6 +12,9 @@
 
 #include "form_fixture.h"
 #include "tests/support/qt_pixels.h"
+#include "tests/support/shown_window.h"
+
+using namespace pellandor::test;
 
 #ifndef PELLANDOR_CAPTIONS_DIR
 #error "PELLANDOR_CAPTIONS_DIR names the folder of reference images"
@@ -22,10 +25,6 @@ namespace {
 // Every control that shows text; the group box with what it holds.
 const char* const kCaptioned[] = {"Label1",   "Label2",  "LblTimeUsed", "Label3",
                                   "LblScore", "Button1", "GroupBox1"};
-
-QImage DrawnImage(QWidget& control) {
-  return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 QString Reference(const char* name) {
   return QStringLiteral(PELLANDOR_CAPTIONS_DIR "/%1.png").arg(QString::fromLatin1(name));
@@ -40,13 +39,13 @@ class Captions : public testing::TestWithParam<const char*>, public FormFixture 
 TEST_P(Captions, AreDrawnAsTheReference) {
   QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(GetParam()));
   ASSERT_NE(control, nullptr);
-  const QImage shown = DrawnImage(*control);
+  const QImage shown = Grab(*control);
   if (!qEnvironmentVariableIsEmpty("PELLANDOR_WRITE_CAPTIONS")) {
     ASSERT_TRUE(shown.save(Reference(GetParam())));
     GTEST_SKIP() << "reference written";
   }
-  EXPECT_TRUE(test_support::SameImage(
-      shown, QImage(Reference(GetParam())).convertToFormat(QImage::Format_RGB32)));
+  EXPECT_TRUE(
+      SameImage(shown, QImage(Reference(GetParam())).convertToFormat(QImage::Format_RGB32)));
 }
 
 QString Caption(QWidget& control) {

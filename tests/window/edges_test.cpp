@@ -11,7 +11,9 @@
 #include <string>
 
 #include "form_fixture.h"
-#include "tests/web/stderr_capture.h"
+#include "tests/support/stderr_capture.h"
+
+using namespace pellandor::test;
 
 namespace {
 
@@ -83,15 +85,15 @@ class BoxWatch {
 
 /// A drag of the size bar's handle from one size toward another; a size past 5 or 9
 /// is a drag on past that end of the bar.
-struct cDragRow {
+struct DragRow {
   int from, toward;
 };
 
-class SizeBarDrag : public ShownForm<>, public testing::WithParamInterface<cDragRow> {};
+class SizeBarDrag : public ShownForm<>, public testing::WithParamInterface<DragRow> {};
 
 TEST_P(SizeBarDrag, ShowsTheSizeAtOnceAndKeepsTheFarm) {
   QSlider& bar = form->TrackBar1;
-  const cDragRow row = GetParam();
+  const DragRow row = GetParam();
   bar.setValue(row.from);
   const QPoint grip = HandleCentreFor(bar, row.from);
   QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
@@ -111,8 +113,8 @@ TEST_P(SizeBarDrag, ShowsTheSizeAtOnceAndKeepsTheFarm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, SizeBarDrag,
-                         testing::Values(cDragRow{9, 8}, cDragRow{9, 6}, cDragRow{9, 5},
-                                         cDragRow{6, 7}, cDragRow{9, 2}, cDragRow{5, 12}));
+                         testing::Values(DragRow{9, 8}, DragRow{9, 6}, DragRow{9, 5}, DragRow{6, 7},
+                                         DragRow{9, 2}, DragRow{5, 12}));
 
 /// A window whose clock fails when the test says, ticking every 20 ms instead of every second.
 class FailingClock : public testing::Test, public FormFixture {

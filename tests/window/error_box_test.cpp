@@ -7,6 +7,8 @@
 
 #include "form_fixture.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 struct BoxSeen {

@@ -6,26 +6,9 @@
 
 #include "form_fixture.h"
 
-namespace {
+using namespace pellandor::test;
 
-// The widget's picture as the screen would show it, against the game's canvas.
-testing::AssertionResult ShowsCanvas(QWidget& image, const cCanvas& canvas) {
-  const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  if (shown.size() != QSize(canvas.Width(), canvas.Height())) {
-    return testing::AssertionFailure() << "the image is " << shown.width() << "x" << shown.height();
-  }
-  for (int y = 0; y < canvas.Height(); ++y) {
-    for (int x = 0; x < canvas.Width(); ++x) {
-      const TColor c = canvas.Pixel(x, y);
-      const QRgb expected = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-      if (shown.pixel(x, y) != expected) {
-        return testing::AssertionFailure() << "(" << x << ", " << y << ") shows " << std::hex
-                                           << shown.pixel(x, y) << " instead of " << expected;
-      }
-    }
-  }
-  return testing::AssertionSuccess();
-}
+namespace {
 
 int LaidTiles(const cGame& game) {
   int laid = 0;

@@ -9,6 +9,8 @@
 #include "form_fixture.h"
 #include "ui/group_box_frame.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 // The shared objects this process has mapped, as the dynamic loader left them.

@@ -13,7 +13,7 @@
 
 class FormFixture {
  public:
-  std::int64_t now = kT0;
+  std::int64_t now = pellandor::test::kT0;
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>([this] { return now; });
 
   const cGame& Game() const { return *form->screen->game; }
@@ -25,8 +25,8 @@ class FormFixture {
 };
 
 /// A test of the window as the player sees it: shown, and exposed (or active) before it begins.
-template <Shown until = Shown::Exposed>
+template <pellandor::test::Shown until = pellandor::test::Shown::Exposed>
 class ShownForm : public testing::Test, public FormFixture {
  protected:
-  void SetUp() override { ASSERT_TRUE(ShowAndWait(*form, until)); }
+  void SetUp() override { ASSERT_TRUE(pellandor::test::ShowAndWait(*form, until)); }
 };

@@ -11,6 +11,8 @@
 #include "tests/support/shown_window.h"
 #include "ui/image.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 // The ratio this run was started with, in QT_SCALE_FACTOR.
@@ -19,10 +21,6 @@ double AskedRatio() {
 }
 
 int Edge(int e) { return static_cast<int>(std::lround(e * AskedRatio())); }
-
-QRgb Rgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-QImage Grab(QWidget& image) { return image.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 const std::set<QRgb> kBoardColors = {Rgb(clBlack), Rgb(clWhite), Rgb(clSoil), Rgb(clDryDitch),
                                      Rgb(clGreen), Rgb(clBlue),  Rgb(clSpent)};
@@ -33,20 +31,6 @@ testing::AssertionResult OnlyColors(const QImage& shown, const std::set<QRgb>& a
       if (!allowed.count(shown.pixel(x, y))) {
         return testing::AssertionFailure()
                << "(" << x << ", " << y << ") is " << std::hex << shown.pixel(x, y);
-      }
-    }
-  }
-  return testing::AssertionSuccess();
-}
-
-testing::AssertionResult Shows(const QImage& shown, const cCanvas& device) {
-  if (shown.size() != QSize(device.PixelsWide(), device.PixelsHigh())) {
-    return testing::AssertionFailure() << "the image is " << shown.width() << "x" << shown.height();
-  }
-  for (int y = 0; y < device.PixelsHigh(); ++y) {
-    for (int x = 0; x < device.PixelsWide(); ++x) {
-      if (shown.pixel(x, y) != Rgb(device.Pixel(x, y))) {
-        return testing::AssertionFailure() << "(" << x << ", " << y << ") differs";
       }
     }
   }
@@ -113,8 +97,8 @@ TEST_F(HiDpi, ImagesArePaintedForTheDevicePixels) {
   cCanvas freshSeq(kSeqImageWidth, kSeqImageHeight, AskedRatio());
   InitBoard(*Game().farm, fresh, freshSeq);
   Redraw(Game(), fresh, freshSeq);
-  EXPECT_TRUE(Shows(farm, fresh));
-  EXPECT_TRUE(Shows(seq, freshSeq));
+  EXPECT_TRUE(SameImage(farm, fresh));
+  EXPECT_TRUE(SameImage(seq, freshSeq));
   EXPECT_DOUBLE_EQ(form->screen->ImgFarm.Ratio(), AskedRatio()) << "painted once, for the screen";
 }
 
@@ -197,7 +181,7 @@ TEST(HiDpiImage, PaintsTheBoardAgainForTheScreensRatio) {
   cCanvas freshSeq(kSeqImageWidth, kSeqImageHeight, AskedRatio());
   InitBoard(*screen.game->farm, fresh, freshSeq);
   Redraw(*screen.game, fresh, freshSeq);
-  EXPECT_TRUE(Shows(shown, fresh));
+  EXPECT_TRUE(SameImage(shown, fresh));
   EXPECT_TRUE(OnlyColors(shown, kBoardColors));
 }
 

@@ -4,21 +4,9 @@
 
 #include "form_fixture.h"
 
+using namespace pellandor::test;
+
 namespace {
-
-QRgb Rgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// The pixels where the image as shown differs from its canvas.
-QRect DifferenceFromCanvas(QWidget& image, const cCanvas& canvas) {
-  const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QRect differs;
-  for (int y = 0; y < canvas.Height(); ++y) {
-    for (int x = 0; x < canvas.Width(); ++x) {
-      if (shown.pixel(x, y) != Rgb(canvas.Pixel(x, y))) differs |= QRect(x, y, 1, 1);
-    }
-  }
-  return differs;
-}
 
 QRect CellSquare(QPoint cell) { return QRect(60 * cell.x(), 60 * cell.y(), 60, 60); }
 
@@ -103,7 +91,7 @@ TEST_F(Keyboard, AClickOnTheFarmNeverTakesTheFocus) {
   ClickCell(2, 3);
   EXPECT_FALSE(form->ImgFarm.hasFocus());
   EXPECT_EQ(Focus(), &form->Button2);
-  EXPECT_FALSE(Game().farm->block[2][3]->IsEmpty()) << "the click laid its tile as before";
+  EXPECT_FALSE(Game().farm->block[2][3]->IsEmpty()) << "the click laid its tile";
   EXPECT_EQ(DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm), QRect()) << "no cursor";
 }
 

@@ -6,6 +6,8 @@
 
 #include "form_fixture.h"
 
+using namespace pellandor::test;
+
 namespace {
 
 struct ControlCase {

@@ -1,5 +1,5 @@
-// What happens inside the panel's view: the engine's own windows refused, the player's clicks
-// noted. SPDX-License-Identifier: MIT
+// What happens inside the panel's view: the engine's own windows refused, the player's clicks seen.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QElapsedTimer>

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+namespace pellandor::test {
+
 StderrCapture::StderrCapture() {
   if (!file.open()) return;
   std::fflush(stderr);
@@ -25,3 +27,5 @@ QByteArray StderrCapture::Written() {
   QFile written(file.fileName());
   return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
+
+}  // namespace pellandor::test

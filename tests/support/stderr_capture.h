@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QTemporaryFile>
 
+namespace pellandor::test {
+
 /// Points file descriptor 2 at a file of its own until it goes. Processes
 /// started meanwhile — the web engine's — inherit it, so what they write is
 /// caught as well.
@@ -20,3 +22,5 @@ class StderrCapture {
   QTemporaryFile file;
   int saved = -1;
 };
+
+}  // namespace pellandor::test
