@@ -230,6 +230,12 @@ TEST(GuestSession, LeavesNoFileAnywhereAndSaysNothing) {
   environment.insert(QStringLiteral("HOME"), home);
   environment.insert(QStringLiteral("USER"), qEnvironmentVariable("USER", QStringLiteral("root")));
   environment.insert(QStringLiteral("DISPLAY"), xServer.display);
+  // A sanitized build's session runs with the suite's sanitizer settings.
+  for (const char* sanitizer : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (qEnvironmentVariableIsSet(sanitizer)) {
+      environment.insert(QLatin1String(sanitizer), qEnvironmentVariable(sanitizer));
+    }
+  }
   QProcess session;
   session.setProcessEnvironment(environment);
   session.start(unshare,

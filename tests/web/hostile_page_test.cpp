@@ -165,8 +165,7 @@ void ExpectNoNewFile() {
 
 // Every row: the engine, the page and the desktop launcher wrote no byte to stderr.
 void ExpectNoStderrByte(PanelFixture& panel) {
-  EXPECT_EQ(panel.stderrCapture.Written().size(), 0)
-      << panel.stderrCapture.Written().left(500).toStdString();
+  EXPECT_EQ(panel.StderrOfTheGame().size(), 0) << panel.StderrOfTheGame().left(500).toStdString();
 }
 
 // The own page stands in at the address the panel was sent to.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -265,7 +266,19 @@ class PanelFixture : public testing::Test {
     EXPECT_TRUE(View()->isVisible()) << "the panel is gone";
     EXPECT_EQ(Addresses(desktop.Opened()), Addresses(expectedOpens))
         << "what the desktop's browser was asked to open";
-    EXPECT_EQ(stderrCapture.Written().toStdString(), "") << "written to stderr";
+    EXPECT_EQ(StderrOfTheGame().toStdString(), "") << "written to stderr";
+  }
+
+  /// What the game wrote to stderr. Qt's offscreen platform, which these tests
+  /// run on, says one line whenever a window is made, even one the panel keeps
+  /// off the screen; a player's X11 or Wayland says nothing (web.windows_on_x
+  /// runs the pages that reach for windows on a real X server).
+  QByteArray StderrOfTheGame() {
+    QByteArray written = stderrCapture.Written();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+      written.replace("This plugin does not support propagateSizeHints()\n", "");
+    }
+    return written;
   }
 
  private:

@@ -20,14 +20,18 @@ struct cPanelBudget {
   /// runs its network there, so a page that animates thousands of elements
   /// or floods the network costs the game, not only its renderer. The game
   /// itself needs a few hundredths while it is played.
-  int gameCpuPercent = 25;
+  int gameCpuPercent = 25 + kSanitizerCpuPercent;
   int cpuSeconds = 5;
 
 #if defined(__SANITIZE_ADDRESS__)
   // A game built with AddressSanitizer holds up to 256 MB of freed memory in
   // its quarantine, and redzones around every block: room no page ever used.
   static constexpr std::int64_t kSanitizerBytes = 512LL << 20;
+  // and every allocation of the whole process, the engine's included, goes
+  // through its slower allocator: an ordinary page costs the game more.
+  static constexpr int kSanitizerCpuPercent = 50;
 #else
   static constexpr std::int64_t kSanitizerBytes = 0;
+  static constexpr int kSanitizerCpuPercent = 0;
 #endif
 };
