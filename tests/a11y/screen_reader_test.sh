@@ -8,22 +8,9 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# A session bus of our own, gone with the test; AT-SPI's bus launcher and registry
-# are started by it on demand and leave with it. They keep caches and settings, so
-# they get a home of their own, removed afterwards.
-if [ -z "${PELLANDOR_PRIVATE_BUS:-}" ]; then
-  home=$(mktemp -d)
-  trap 'rm -rf "$home"' EXIT
-  trap 'exit 129' HUP
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  mkdir -m 700 "$home/runtime"
-  status=0
-  HOME=$home XDG_RUNTIME_DIR=$home/runtime XDG_CACHE_HOME=$home/cache \
-    XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data PELLANDOR_PRIVATE_BUS=1 \
-    dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
-  exit "$status"
-fi
+# shellcheck source=../support/private_bus.sh
+source "$here/../support/private_bus.sh"
+RunOnPrivateBus "${BASH_SOURCE[0]}" "$@"
 
 # shellcheck source=../support/x_session.sh
 source "$here/../support/x_session.sh"
