@@ -1,7 +1,6 @@
 // The game's process through a session of pages a player may meet: https, sound, workers, links.
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
@@ -11,6 +10,7 @@
 #include "app/process_setup.h"
 #include "tests/support/clock.h"
 #include "tests/support/local_server.h"
+#include "tests/support/run_until.h"
 #include "tls_server.h"
 #include "ui/unit1.h"
 
@@ -69,21 +69,6 @@ const QByteArray kLinkPage =
     "<script>requestAnimationFrame(function () { requestAnimationFrame(function () {"
     " document.title = 'link ready'; }); });</script>";
 
-// The event loop runs as the game's own does: QTest::qWaitFor sleeps between
-// passes, which starves the engine's work on this thread when a page floods it.
-bool WaitFor(const std::function<bool()>& done, int milliseconds) {
-  if (done()) return true;
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  poll.start(20);
-  loop.exec();
-  return done();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,8 +90,8 @@ int main(int argc, char** argv) {
   form.show();
   form.WebBrowser1.Navigate(QStringLiteral("about:blank"));
   QWebEngineView* view = nullptr;
-  if (!WaitFor([&] { return (view = form.WebBrowser1.findChild<QWebEngineView*>()); },
-               kViewMilliseconds)) {
+  if (!RunUntil([&] { return (view = form.WebBrowser1.findChild<QWebEngineView*>()); },
+                kViewMilliseconds)) {
     std::puts("no view");
     return 3;
   }
@@ -116,17 +101,17 @@ int main(int argc, char** argv) {
     form.WebBrowser1.Navigate(server.Address(path));
     if (scene == QLatin1String("link") || scene == QLatin1String("sound")) {
       const QString ready = scene + QStringLiteral(" ready");
-      WaitFor([&] { return view->title() == ready; }, kSceneMilliseconds);
+      RunUntil([&] { return view->title() == ready; }, kSceneMilliseconds);
       // Clicked again until the page sees it: the engine may drop a click on a page just drawn.
       for (int click = 0; click < 5 && view->title() == ready; ++click) {
         QWidget* surface = view->focusProxy();
         QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
-        WaitFor([&] { return view->title() != ready; }, 1000);
+        RunUntil([&] { return view->title() != ready; }, 1000);
       }
     }
     const QString finished = scene + QStringLiteral(" done");
-    const bool done = WaitFor([&] { return view->title().startsWith(finished); },
-                              kSceneMilliseconds + seconds * 1000);
+    const bool done = RunUntil([&] { return view->title().startsWith(finished); },
+                               kSceneMilliseconds + seconds * 1000);
     std::printf("%s: %s\n", qPrintable(scene), qPrintable(view->title()));
     if (!done) ++failed;
   }

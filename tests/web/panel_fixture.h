@@ -29,6 +29,7 @@
 
 #include "desktop_opener.h"
 #include "tests/support/clock.h"
+#include "tests/support/run_until.h"
 #include "tests/support/shown_window.h"
 #include "tests/support/stderr_capture.h"
 #include "ui/unit1.h"
@@ -170,20 +171,9 @@ class PanelFixture : public testing::Test {
     windowsBefore = TopLevelWindows();
   }
 
-  /// Runs the event loop, as the game's own does, until `done` holds or time
-  /// is up. QTest::qWaitFor sleeps between passes, which starves the engine's
-  /// work on this thread when a page floods it.
+  /// Runs the event loop, as the game's own does, until `done` holds or time is up.
   static bool RunUntil(const std::function<bool()>& done, int milliseconds) {
-    if (done()) return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-      if (done()) loop.quit();
-    });
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    poll.start(20);
-    loop.exec();
-    return done();
+    return pellandor::test::RunUntil(done, milliseconds);
   }
 
   /// The panel's view, once it has one: it may come only after the window's
