@@ -19,7 +19,7 @@ run_check() {
   mkdir -p "$dir/home/.local/share" "$dir/scratch/tmp" "$dir/tmp"
   bash "$here/leftovers.sh" before "$dir/scratch" "$dir/home" "$dir/tmp"
   (cd "$dir" && eval "$3")
-  env ${2:+CI=true} bash "$here/leftovers.sh" after "$dir/scratch" "$dir/home" "$dir/tmp" > "$dir/said" 2>&1
+  env -u CI ${2:+CI=true} bash "$here/leftovers.sh" after "$dir/scratch" "$dir/home" "$dir/tmp" > "$dir/said" 2>&1
   echo $? > "$dir/status"
 }
 

@@ -186,13 +186,26 @@ constexpr int kSessionMilliseconds = 120'000;
 // Inside a mount namespace of its own, with empty /tmp and /dev/shm, the
 // session runs; what is in them once it has ended is listed on stdout after
 // a line "left:".
+// The first argument is the build's folder, which the session's programs and its
+// home lie in: where that is under /tmp it is brought back into the fresh one
+// (by its open folder, which the new /tmp does not hide), and is not counted as left.
 const char kInPrivateFolders[] = R"(
+  keep=$1
+  shift
+  exec 3<"$keep" || exit 97
   mount -t tmpfs tmpfs /tmp && mount -t tmpfs tmpfs /dev/shm || exit 97
+  case $keep in
+    /tmp/* | /dev/shm/*)
+      mkdir -p "$keep" && mount --no-canonicalize --bind /proc/self/fd/3 "$keep" || exit 97 ;;
+  esac
+  exec 3<&-
   "$@"
   status=$?
   sleep 1
   echo left:
-  find /tmp /dev/shm -mindepth 1
+  find /tmp /dev/shm -mindepth 1 \( -path "$keep" -prune \) -o -print | while read -r found; do
+    case $keep in "$found"/*) ;; *) echo "$found" ;; esac
+  done
   exit $status
 )";
 
@@ -244,11 +257,13 @@ TEST(GuestSession, LeavesNoFileAnywhereAndSaysNothing) {
   }
   QProcess session;
   session.setProcessEnvironment(environment);
-  session.start(unshare,
-                {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                 QString::fromLatin1(kInPrivateFolders), QStringLiteral("session"),
-                 QStringLiteral(PELLANDOR_GUEST_SESSION_PATH), QStringLiteral("https"),
-                 QStringLiteral("worker"), QStringLiteral("link"), QStringLiteral("sound")});
+  session.start(
+      unshare,
+      {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+       QString::fromLatin1(kInPrivateFolders), QStringLiteral("session"),
+       QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).canonicalPath(),
+       QStringLiteral(PELLANDOR_GUEST_SESSION_PATH), QStringLiteral("https"),
+       QStringLiteral("worker"), QStringLiteral("link"), QStringLiteral("sound")});
   ASSERT_TRUE(session.waitForFinished(kSessionMilliseconds));
   const QString said = QString::fromLocal8Bit(session.readAllStandardOutput());
   const QString left = said.mid(said.indexOf(QLatin1String("left:\n")) + 6).trimmed();
