@@ -16,14 +16,14 @@
 
 namespace {
 
-struct HeldMessage {
+struct cHeldMessage {
   QtMsgType type;
   QByteArray category;
   QString text;
 };
 
 QtMessageHandler previousHandler = nullptr;
-QList<HeldMessage> held;  // Qt may log from its event reader's thread as the start goes on
+QList<cHeldMessage> held;  // Qt may log from its event reader's thread as the start goes on
 QBasicMutex heldLock;
 
 QString Variable(const char* name) {
@@ -45,7 +45,7 @@ QString Variable(const char* name) {
 // display", no Wayland display); any other fault is Qt's own to describe.
 bool BlamesTheDisplay(const QString& fatal) {
   if (fatal.contains(QLatin1String("display"), Qt::CaseInsensitive)) return true;
-  for (const HeldMessage& message : held) {
+  for (const cHeldMessage& message : held) {
     if (message.text.contains(QLatin1String("display"), Qt::CaseInsensitive)) return true;
   }
   return false;
@@ -66,7 +66,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     return;
   }
   if (BlamesTheDisplay(text)) NoDisplay();
-  for (const HeldMessage& message : held) PassOn(message.type, message.category, message.text);
+  for (const cHeldMessage& message : held) PassOn(message.type, message.category, message.text);
   std::fprintf(stderr, "pellandor: %s\n", text.toLocal8Bit().constData());
   ReturnDiskTraces();
   _exit(1);
@@ -79,7 +79,7 @@ void WatchForNoDisplay() { previousHandler = qInstallMessageHandler(Hold); }
 void DisplayFound() {
   qInstallMessageHandler(previousHandler);
   const QMutexLocker lock(&heldLock);
-  for (const HeldMessage& message : held) PassOn(message.type, message.category, message.text);
+  for (const cHeldMessage& message : held) PassOn(message.type, message.category, message.text);
   held.clear();
 }
 
