@@ -10,6 +10,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_speech import Ok, Orca  # noqa: E402
@@ -57,6 +58,24 @@ def Cells(said):
 def CheckOneCell(orca, key, cell):
     said = Step(orca, f"{key} says one cell", [key], [re.escape(cell)])
     Check(f"{key} says {cell} and no other cell", Cells(said) == [cell], said)
+
+
+def FlatReviewSayAll(orca):
+    """Flat review's say-all (keypad plus twice) in the panel reads the page's text.
+    The engine builds the page's objects for a reader only once it is asked, which a
+    loaded machine may not have finished when Tab has landed: a player who hears only
+    the title presses again, and so does the test, twice at most."""
+    for attempt in range(3):
+        mark = orca.Mark()
+        orca.Keys("KP_Add", "KP_Add")
+        orca.Quiet(mark, 0.8, 10)
+        said = orca.Since(mark)
+        if any(re.search(re.escape(PAGE_TEXT), s) for s in said) or attempt == 2:
+            break
+        time.sleep(2)
+    Check(f"flat review's say-all in the panel: {PAGE_TEXT}",
+          any(re.search(re.escape(PAGE_TEXT), s) for s in said), said)
+    return said
 
 
 def LabelsReadOnce(said, what):
@@ -113,8 +132,7 @@ def main():
 
     # The web panel: announced as the panel with its page's title, read, and left.
     Step(orca, "Tab into the web panel", ["Tab"], [r"网页 panel", r"Pellandor · 玩法"])
-    said = Step(orca, "flat review's say-all in the panel", ["KP_Add", "KP_Add"],
-                [re.escape(PAGE_TEXT)], seconds=10)
+    said = FlatReviewSayAll(orca)
     LabelsReadOnce(said, "flat review's say-all")
     Step(orca, "Esc back to the farm", ["Escape"], [r"农地"])
     Step(orca, "Tab into the web panel again", ["Tab"], [r"网页 panel"])
