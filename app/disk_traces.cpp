@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "disk_traces.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <signal.h>
@@ -71,8 +72,11 @@ void StartKeeper() {
     for (int fd = 0; fd <= 2; ++fd) dup2(quiet, fd);
     dup2(life[0], 3);
     close_range(4, ~0U, 0);
+    // Only the game's end closes the pipe; an error other than an interruption
+    // means the pipe is gone too, and must not keep the keeper spinning.
     char byte;
-    while (read(3, &byte, 1) != 0) {
+    ssize_t got;
+    while ((got = read(3, &byte, 1)) > 0 || (got < 0 && errno == EINTR)) {
     }
     TakeAway();
     _exit(0);

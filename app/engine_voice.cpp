@@ -13,6 +13,8 @@
 #include <QString>
 #include <thread>
 
+#include "ui/web/log_line.h"
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcEngine, "pellandor.web.engine", QtWarningMsg)
@@ -41,18 +43,6 @@ bool IsEngineLine(const QString& line) {
   return format.match(line).hasMatch();
 }
 
-QString Clean(const QString& text) {
-  QString line;
-  for (const QChar c : text) {
-    if (line.size() >= kMaxCharacters) return line + QChar(0x2026);
-    const bool blank =
-        c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c.isSpace();
-    if (blank && line.endsWith(QLatin1Char(' '))) continue;
-    line += blank ? QChar(u' ') : c;
-  }
-  return line.trimmed();
-}
-
 // At most kLinesPerSecond in any second, from the engine's pipe and Qt's notes together.
 class TLineBudget {
  public:
@@ -70,7 +60,7 @@ class TLineBudget {
     QStringList lines;
     if (dropped > 0) lines << QStringLiteral("(%1 lines of the engine left out)").arg(dropped);
     dropped = 0;
-    return lines << Clean(line);
+    return lines << CleanLogLine(line, kMaxCharacters).trimmed();
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 
 #include "panel_fixture.h"
+#include "tests/support/clean_line.h"
 #include "tests/support/local_server.h"
 
 using namespace pellandor::test;
@@ -18,13 +19,6 @@ void Collect(QtMsgType type, const QMessageLogContext& context, const QString& m
   } else {
     previousHandler(type, context, message);
   }
-}
-
-bool IsClean(const QString& line) {
-  for (const QChar c : line) {
-    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return false;
-  }
-  return true;
 }
 
 }  // namespace

@@ -6,19 +6,16 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "tests/support/clean_line.h"
+
+using namespace pellandor::test;
+
 namespace {
 
 constexpr int kSessionMilliseconds = 90'000;
 constexpr int kMaxLinesASecond = 10 + 1;  // the budget, and one line for what was left out
 constexpr int kMaxLineCharacters = 300 + 1;
 const QString kPrefix = QStringLiteral("pellandor.web.engine: ");
-
-bool IsClean(const QString& line) {
-  for (const QChar c : line) {
-    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return false;
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include "clipboard_guard.h"
 
 #include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
+
+#include "frame_script.h"
 
 namespace {
 
@@ -33,11 +33,5 @@ constexpr const char* kGuard = R"(
 }  // namespace
 
 void GuardTheClipboard(QWebEnginePage& page) {
-  QWebEngineScript guard;
-  guard.setName(QStringLiteral("pellandor-clipboard-guard"));
-  guard.setSourceCode(QString::fromLatin1(kGuard));
-  guard.setInjectionPoint(QWebEngineScript::DocumentCreation);
-  guard.setWorldId(QWebEngineScript::MainWorld);
-  guard.setRunsOnSubFrames(true);
-  page.scripts().insert(guard);
+  RunInEveryFrame(page, QStringLiteral("pellandor-clipboard-guard"), kGuard);
 }

@@ -8,9 +8,8 @@
 #include <QProcessEnvironment>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 
+#include "frame_script.h"
 #include "panel_guard.h"
 #include "panel_watch.h"
 #include "web_schemes.h"
@@ -82,13 +81,7 @@ void Launch(const QUrl& url) {
 // The engine asks once the page has refused to make the window itself; the
 // request is left unanswered, so no window opens inside the game.
 void OpenClickedLinksOnTheDesktop(QWebEnginePage& page, TPanelWatch& watch) {
-  QWebEngineScript clicksOnly;
-  clicksOnly.setName(QStringLiteral("pellandor-clicks-only"));
-  clicksOnly.setSourceCode(QString::fromLatin1(kClicksOnly));
-  clicksOnly.setInjectionPoint(QWebEngineScript::DocumentCreation);
-  clicksOnly.setWorldId(QWebEngineScript::MainWorld);
-  clicksOnly.setRunsOnSubFrames(true);
-  page.scripts().insert(clicksOnly);
+  RunInEveryFrame(page, QStringLiteral("pellandor-clicks-only"), kClicksOnly);
   QPointer<TPanelWatch> clicks(&watch);
   QObject::connect(&page, &QWebEnginePage::newWindowRequested, &page,
                    [clicks](const QWebEngineNewWindowRequest& request) {

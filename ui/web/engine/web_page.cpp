@@ -4,13 +4,12 @@
 
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 #include "clipboard_guard.h"
 #include "desktop_links.h"
 #include "engine_language.h"
+#include "frame_script.h"
 #include "site_storage.h"
 #include "web_schemes.h"
 
@@ -40,13 +39,7 @@ constexpr const char* kNoColourDialog = R"(
 )";
 
 void RefuseTheColourDialog(QWebEnginePage& page) {
-  QWebEngineScript refusal;
-  refusal.setName(QStringLiteral("pellandor-no-colour-dialog"));
-  refusal.setSourceCode(QString::fromLatin1(kNoColourDialog));
-  refusal.setInjectionPoint(QWebEngineScript::DocumentCreation);
-  refusal.setWorldId(QWebEngineScript::MainWorld);
-  refusal.setRunsOnSubFrames(true);
-  page.scripts().insert(refusal);
+  RunInEveryFrame(page, QStringLiteral("pellandor-no-colour-dialog"), kNoColourDialog);
 }
 
 // Never the placeholder host, which no network knows.
