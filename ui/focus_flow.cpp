@@ -7,7 +7,12 @@ TFocusFlow::TFocusFlow(QPushButton& start, TImage& farm)
 
 void TFocusFlow::Started() {
   farm.setFocus(Qt::OtherFocusReason);
-  if (!startPress.ByKey()) farm.HideCursorUntilKey();
+  // A cursor a mouse Start hid before shows again once a game is started by key.
+  if (startPress.ByKey()) {
+    farm.ShowCursor();
+  } else {
+    farm.HideCursorUntilKey();
+  }
 }
 
 void TFocusFlow::Reset(const cFarm& newFarm) {

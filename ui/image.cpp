@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "canvas_image.h"
 #include "paint/cell_pixels.h"
@@ -118,6 +119,11 @@ void TImage::HomeCursor(const cFarm& farm) {
 
 void TImage::HideCursorUntilKey() {
   cursor.shown = false;
+  update();
+}
+
+void TImage::ShowCursor() {
+  if (std::exchange(cursor.shown, true)) return;
   update();
 }
 

@@ -44,6 +44,8 @@ class TImage : public QWidget {
   void HomeCursor(const cFarm& farm);
   /// Keeps the cursor out of sight until a key is pressed on the image or Tab brings it back.
   void HideCursorUntilKey();
+  /// Brings a hidden cursor back at once, for a player who has just used the keys.
+  void ShowCursor();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -202,6 +202,23 @@ TEST_F(Keyboard, AfterAClickOnStartTheFirstSpaceOnlyShowsTheCursor) {
   }
 }
 
+// A cursor hidden by a mouse Start shows again once the next game is started by key, so
+// the first arrow after Space moves it at once.
+TEST_F(Keyboard, SpaceOnStartShowsACursorAMouseStartHid) {
+  QTest::mouseClick(&form->Button1, Qt::LeftButton);
+  ASSERT_EQ(DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm), QRect()) << "hidden";
+  form->Button2Click();
+  form->Button1.setFocus();
+  Press(Qt::Key_Space);
+  ASSERT_EQ(Focus(), &form->ImgFarm);
+  EXPECT_TRUE(
+      CellSquare({4, 1}).contains(DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm)));
+  EXPECT_FALSE(DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm).isEmpty())
+      << "the cursor shows as the game starts";
+  Press(Qt::Key_Right);
+  EXPECT_EQ(form->ImgFarm.Cursor(), QPoint(5, 1)) << "the first arrow moves";
+}
+
 TEST_F(Keyboard, WholeFiveByFiveGameWithKeysAlone) {
   Press(Qt::Key_Tab);   // the size
   Press(Qt::Key_Home);  // 5
