@@ -44,6 +44,28 @@ std::optional<FarmKey> FarmKeyOf(int key) {
   }
 }
 
+// Shift, Ctrl, Alt, the logo keys and the locks, pressed on their own.
+bool IsModifierAlone(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Mode_switch:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 TImage::TImage(const cCanvas& canvas, QWidget* parent) : QWidget(parent), canvas(canvas) {
@@ -138,6 +160,8 @@ void TImage::keyPressEvent(QKeyEvent* event) {
   if (cursor.size == 0) return QWidget::keyPressEvent(event);
   const cGridCell before = cursor.cell;
   const bool wasShown = cursor.shown;
+  // A modifier alone is the start of a chord, not a key the player meant for the farm.
+  if (IsModifierAlone(event->key())) return QWidget::keyPressEvent(event);
   const std::optional<FarmKey> key = FarmKeyOf(event->key());
   if (!key) {
     cursor.shown = true;  // any key brings a hidden cursor back

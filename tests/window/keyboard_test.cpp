@@ -219,6 +219,29 @@ TEST_F(Keyboard, SpaceOnStartShowsACursorAMouseStartHid) {
   EXPECT_EQ(form->ImgFarm.Cursor(), QPoint(5, 1)) << "the first arrow moves";
 }
 
+// A modifier pressed alone begins a chord; it neither shows a hidden cursor nor uses up
+// the first key, which still only shows it.
+TEST_F(Keyboard, AModifierAloneIsNotTheFirstKey) {
+  const Qt::Key modifiers[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,      Qt::Key_AltGr,
+                               Qt::Key_Meta,  Qt::Key_Super_L, Qt::Key_CapsLock, Qt::Key_NumLock};
+  for (Qt::Key modifier : modifiers) {
+    SCOPED_TRACE(modifier);
+    QTest::mouseClick(&form->Button1, Qt::LeftButton);
+    ASSERT_EQ(Focus(), &form->ImgFarm);
+    // Sent as the window system sends them: QTest's key clicks know no text for some.
+    QKeyEvent down(QEvent::KeyPress, modifier, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, modifier, Qt::NoModifier);
+    QApplication::sendEvent(Focus(), &down);
+    QApplication::sendEvent(Focus(), &up);
+    EXPECT_EQ(DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm), QRect())
+        << "still hidden";
+    Press(Qt::Key_Right);
+    EXPECT_EQ(form->ImgFarm.Cursor(), QPoint(4, 1)) << "the first key only shows the cursor";
+    EXPECT_FALSE(DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm).isEmpty());
+    form->Button2Click();
+  }
+}
+
 TEST_F(Keyboard, WholeFiveByFiveGameWithKeysAlone) {
   Press(Qt::Key_Tab);   // the size
   Press(Qt::Key_Home);  // 5
