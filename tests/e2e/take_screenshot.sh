@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Takes the README's picture of the window mid-game: a dozen tiles laid where
-# the water can take them, each placement checked, the countdown running.
+# the water can take them, each placement checked, the countdown running, and the
+# game's own page in the web panel (the build's start host is the placeholder).
 # Usage: tests/e2e/take_screenshot.sh [BUILD_DIR [OUT.png]]  (after scripts/setup.sh)
 set -euo pipefail
 
@@ -26,7 +27,15 @@ laid=()
 before=started
 for ((i = 0; i < kPlacements; i++)); do Lay "$("$checker" pick "$work/$before.ppm")"; done
 sleep 1.5  # a tick of the countdown, so it shows the seconds left
+deadline=$((SECONDS + kPatienceSeconds))
+until Shoot "png:$work/shot.png" && PanelShowsOwnPage "$work/shot.png"; do
+  if ((SECONDS >= deadline)); then
+    cp "$work/shot.png" "$PWD/pellandor_screenshot_panel.png"
+    Fail "the web panel never showed the game's own page (kept as $PWD/pellandor_screenshot_panel.png)"
+  fi
+  sleep 0.1
+done
 
 mkdir -p "$(dirname "$out")"
-Shoot -strip -define png:compression-level=9 "png:$out"
+convert "$work/shot.png" -strip -define png:compression-level=9 "png:$out"
 echo "$out: $(cat "$work/$before.txt")"

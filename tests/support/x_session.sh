@@ -11,6 +11,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 # Places in the window's client area, as the player sees them.
 readonly kStartCentre=(320 212)  # Button1 at 272,188, 97 × 49
 readonly kFarmLeft=380 kFarmTop=8 kCellPixels=60
+readonly kPanel=360x281+8+264  # WebBrowser1
+
+# Whether the web panel in a picture of the client area shows the game's own page: its
+# paper colour (#f4efe2) over most of the panel and its green header (#1d7a2e) at the top
+# left, where the engine's error page is white.
+PanelShowsOwnPage() {
+  local paper header
+  paper=$(convert "$1" -crop "$kPanel" +repage -fuzz 3% -transparent '#f4efe2' -alpha extract \
+    -format '%[fx:1-mean]' info:)
+  header=$(convert "$1" -crop "$kPanel" +repage -crop 1x1+12+6 +repage \
+    -format '%[fx:abs(r-29/255)+abs(g-122/255)+abs(b-46/255)]' info:)
+  awk -v paper="$paper" -v header="$header" 'BEGIN { exit !(paper > 0.4 && header < 0.1) }'
+}
 
 RequireTools() {
   local tool
