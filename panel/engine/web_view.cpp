@@ -4,6 +4,8 @@
 
 #include <malloc.h>
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QWebEngineProfile>
 #include <type_traits>
@@ -17,6 +19,30 @@ namespace {
 
 // The engine frees a dropped profile's storage from its own threads, a little later.
 constexpr int kFreedMilliseconds = 1000;
+
+// What the engine's menu offers and the panel refuses: every download is cancelled,
+// and the page's source would open in a window, which the panel never opens.
+constexpr QWebEnginePage::WebAction kRefusedActions[] = {
+    QWebEnginePage::SavePage,
+    QWebEnginePage::ViewSource,
+    QWebEnginePage::DownloadLinkToDisk,
+    QWebEnginePage::DownloadImageToDisk,
+    QWebEnginePage::DownloadMediaToDisk,
+    QWebEnginePage::InspectElement,
+};
+
+// A separator left at either end of the menu, or beside another, separates nothing.
+void DropLooseSeparators(QMenu& menu) {
+  QAction* previous = nullptr;
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator() && (!previous || previous->isSeparator())) {
+      menu.removeAction(action);
+    } else {
+      previous = action;
+    }
+  }
+  if (previous && previous->isSeparator()) menu.removeAction(previous);
+}
 
 }  // namespace
 
@@ -36,6 +62,20 @@ void TWebView::MakePage() {
   KeepProfileOffTheDisk(*profile, context.scratchFolder);
   page = std::make_unique<TWebPage>(profile.get(), *watch, context.scratchFolder);
   setPage(page.get());
+}
+
+void TWebView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  for (const QWebEnginePage::WebAction refused : kRefusedActions) {
+    menu->removeAction(pageAction(refused));
+  }
+  DropLooseSeparators(*menu);
+  if (menu->isEmpty()) {
+    menu->deleteLater();  // the view's child, made by the engine
+    return;
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose, true);
+  menu->popup(event->globalPos());
 }
 
 // Everything the page stored goes with its profile; a fresh page in a fresh

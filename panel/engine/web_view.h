@@ -16,11 +16,15 @@ class TWebPage;
 /// ever reach the disk, and nothing the page stores outlives the profile.
 /// Its guard keeps the page within `budget` and brings it back when its
 /// renderer dies; its watch keeps the engine's windows off the screen.
-/// What it must write goes to the run's folder named in `context`.
+/// What it must write goes to the run's folder named in `context`. Its
+/// right-click menu offers only what works in the panel.
 class TWebView : public QWebEngineView {
  public:
   TWebView(QWidget* parent, const cPanelBudget& budget, const cPanelContext& context);
   ~TWebView() override;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void MakePage();
