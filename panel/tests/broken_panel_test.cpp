@@ -1,6 +1,7 @@
 // A broken engine install or panel module: a message in the panel, one line on stderr, a game.
 // SPDX-License-Identifier: MIT
 #include <QFile>
+#include <QFileInfo>
 
 #include "panel/panel.h"
 #include "panel/window/web_module.h"
@@ -32,7 +33,7 @@ const BrokenCase kBrokenCases[] = {
     {"LocalesMissing", [](const QString&) { return WebPanelModulePath(); },
      "QTWEBENGINE_LOCALES_PATH", "the web engine's locales /nowhere is missing"},
     {"ModuleMissing", [](const QString& folder) { return folder + QStringLiteral("/none.so"); },
-     nullptr, "No such file"},
+     nullptr, "no such file; the game looks for its module in ../lib/pellandor/ beside its own"},
     {"ModuleNotALibrary", [](const QString& folder) { return folder + QStringLiteral("/bad.so"); },
      nullptr, "invalid ELF header"},
     {"FactoryMissing", [](const QString&) { return Fault("no_symbol"); }, nullptr,
@@ -81,6 +82,20 @@ TEST_P(BrokenPanel, SaysSoOnceAndTheGamePlays) {
         << lines[0].toStdString();
   }
   EXPECT_TRUE(lines[0].contains(QLatin1String(broken.said))) << lines[0].toStdString();
+  // Qt tries other names for a library it cannot load; the line names only the file the
+  // game looked for.
+  EXPECT_FALSE(lines[0].contains(QLatin1String("lib") + QFileInfo(module).fileName()))
+      << lines[0].toStdString();
+}
+
+// The module's path is said as a player would look for it, without a detour through the
+// program's folder.
+TEST(WebPanelModule, PathIsCleanAndHoldsTheModule) {
+  const QString path = WebPanelModulePath();
+  EXPECT_FALSE(path.contains(QLatin1String("/../"))) << path.toStdString();
+  EXPECT_TRUE(path.endsWith(QLatin1String("/lib/pellandor/libpellandor_web.so")))
+      << path.toStdString();
+  EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenPanel, testing::ValuesIn(kBrokenCases),

@@ -3,6 +3,8 @@
 #include "web_module.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace {
@@ -10,16 +12,24 @@ namespace {
 // Where `cmake --install` puts the module, seen from the program's bin/; the
 // build tree has the same shape.
 constexpr const char* kModulePath = "/../lib/pellandor/libpellandor_web.so";
+constexpr const char* kModuleFolder = "../lib/pellandor/";
 
 }  // namespace
 
 // The path is fixed relative to the program itself, never taken from the
-// environment or the current folder.
+// environment or the current folder; it is given clean, as a player would look for it.
 QString WebPanelModulePath() {
-  return QCoreApplication::applicationDirPath() + QLatin1String(kModulePath);
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String(kModulePath));
 }
 
 cWebPanelModule LoadWebPanelModule(const QString& path) {
+  // Qt goes on to try other names for a file that is not there, and would name the
+  // last of them, a path the game never looked at.
+  if (!QFileInfo(path).isFile()) {
+    return {nullptr, QStringLiteral("no such file; the game looks for its module in %1 beside "
+                                    "its own folder")
+                         .arg(QLatin1String(kModuleFolder))};
+  }
   QLibrary module(path);
   module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
   if (!module.load()) return {nullptr, module.errorString()};
