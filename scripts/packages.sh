@@ -58,7 +58,9 @@ say_sizes() {
   local summary download disk
   summary=$(LC_ALL=C apt-get -o Debug::NoLocking=1 install --assume-no -q \
     --no-install-recommends "$@" 2> /dev/null)
-  download=$(sed -n 's/^Need to get \([^ ]* [kMG]*B\).*/\1/p' <<< "$summary")
+  # "0 B/251 MB" when apt's cache holds some of them already
+  download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<< "$summary")
+  download=${download/\// of }
   disk=$(sed -n 's/^After this operation, \([^ ]* [kMG]*B\) of additional.*/\1/p' <<< "$summary")
   if [ -n "$download" ] && [ -n "$disk" ]; then
     echo "apt-get expects to download $download and to take $disk more of the disk."
@@ -80,7 +82,7 @@ sudo_lets_in() {
   sudo -n true 2> /dev/null && return 0
   # sudo reads a password from the terminal alone: with none, it cannot ask.
   if ! (: < /dev/tty) 2> /dev/null; then
-    explain_missing_root "sudo needs $user's password, and there is no terminal here to ask for it on" "$@"
+    explain_missing_root "sudo needs $user's password but has no terminal here to ask for it on" "$@"
     return 1
   fi
   echo "apt-get needs root: sudo asks for $user's password."

@@ -76,7 +76,7 @@ cases=(
   "no password|none|0|apt-get expects to download 12.3 MB and to take 45.6 MB more of the disk.|$sizes;sudo -n true;$installs"
   "asks|yes|0|sudo asks for player's password|$sizes;sudo -n true;sudo true;$installs"
   "refuses|yes|1|sudo does not let player in|$sizes;sudo -n true;sudo true"
-  "asks|none|1|sudo needs player's password, and there is no terminal here to ask for it on|$sizes;sudo -n true"
+  "asks|none|1|sudo needs player's password but has no terminal here to ask for it on|$sizes;sudo -n true"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r sudo terminal status says calls <<< "$entry"
