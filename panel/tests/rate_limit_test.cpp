@@ -10,7 +10,7 @@
 
 namespace {
 
-struct cLimitCase {
+struct LimitCase {
   const char* name;
   int count;
   std::int64_t window;
@@ -18,12 +18,12 @@ struct cLimitCase {
   std::vector<bool> allowed;
 };
 
-void PrintTo(const cLimitCase& limitCase, std::ostream* out) { *out << limitCase.name; }
+void PrintTo(const LimitCase& limitCase, std::ostream* out) { *out << limitCase.name; }
 
-class RateLimit : public testing::TestWithParam<cLimitCase> {};
+class RateLimit : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(RateLimit, LetsThroughWhatTheWindowHasRoomFor) {
-  const cLimitCase& limitCase = GetParam();
+  const LimitCase& limitCase = GetParam();
   cRateLimit limit(limitCase.count, limitCase.window);
   int refused = 0;
   for (std::size_t i = 0; i < limitCase.times.size(); ++i) {
@@ -38,14 +38,13 @@ TEST_P(RateLimit, LetsThroughWhatTheWindowHasRoomFor) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RateLimit,
     testing::Values(
-        cLimitCase{"ThreeInASecond", 3, 1000, {0, 1, 2, 3, 999, 1000}, {1, 1, 1, 0, 0, 1}},
+        LimitCase{"ThreeInASecond", 3, 1000, {0, 1, 2, 3, 999, 1000}, {1, 1, 1, 0, 0, 1}},
         // A sliding window: a burst across a second's boundary is held too.
-        cLimitCase{
-            "BurstAcrossTheBoundary", 2, 1000, {990, 995, 1000, 1010, 1990}, {1, 1, 0, 0, 1}},
-        cLimitCase{
+        LimitCase{"BurstAcrossTheBoundary", 2, 1000, {990, 995, 1000, 1010, 1990}, {1, 1, 0, 0, 1}},
+        LimitCase{
             "RefusedEventsTakeNoRoom", 1, 100, {0, 50, 99, 100, 150, 200}, {1, 0, 0, 1, 0, 1}},
-        cLimitCase{"SameInstant", 2, 10, {5, 5, 5, 15, 15, 15}, {1, 1, 0, 1, 1, 0}}),
-    [](const testing::TestParamInfo<cLimitCase>& info) { return info.param.name; });
+        LimitCase{"SameInstant", 2, 10, {5, 5, 5, 15, 15, 15}, {1, 1, 0, 1, 1, 0}}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
 // Whatever the times, no window of the limit's length ever holds more than its count.
 TEST(RateLimitRule, NoWindowHoldsMoreThanTheCount) {
