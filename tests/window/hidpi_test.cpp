@@ -10,6 +10,7 @@
 #include "paint/game_screen.h"
 #include "tests/support/shown_window.h"
 #include "ui/image.h"
+#include "ui/window_geometry.h"
 
 using namespace pellandor::test;
 
@@ -77,7 +78,7 @@ class HiDpi : public testing::Test, public FormFixture {
 };
 
 TEST_F(HiDpi, LayoutAndClicksStayInTheWindowsOwnPixels) {
-  EXPECT_EQ(form->size(), QSize(928, 556));
+  EXPECT_EQ(form->size(), QSize(kClientPlace.width, kClientPlace.height));
   EXPECT_EQ(form->ImgFarm.geometry(), QRect(380, 8, 540, 540));
   EXPECT_EQ(form->ImgSeq.geometry(), QRect(112, 56, 240, 64));
   EXPECT_EQ(Game().seqIndex, 5);
