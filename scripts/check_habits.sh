@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The house habits, checked before anything is built: every C++ file as clang-format 14
 # formats it (.clang-format), every shell script clean under shellcheck, the files they
-# source followed, every Python script clean under pyflakes, every source file naming its
+# source followed, every Python script clean under pyflakes, the web panel's one header the
+# only file it shares with the game, every source file naming its
 # licence in an SPDX line near its top, and every commit since the rule began saying one
 # change in a subject of at most 72 characters.
 # Usage: scripts/check_habits.sh
@@ -69,6 +70,23 @@ done
 if ((${#unlicensed[@]})); then
   printf '%s\n' "${unlicensed[@]}" >&2
   echo "check_habits: these files lack a \"SPDX-License-Identifier: MIT\" comment line of its own near their top" >&2
+  status=1
+fi
+# The web panel meets the game through panel/panel.h alone: the game's code includes no
+# other file of the panel's, and the panel's code no file of the game's.
+seam=()
+for file in "${cpp[@]}"; do
+  case $file in
+    model/* | paint/* | ui/* | app/*) pattern='^#include "panel/' allowed='^#include "panel/panel\.h"' ;;
+    panel/tests/* | panel/bench/*) continue ;;
+    panel/*) pattern='^#include "(model|paint|ui|app)/' allowed='^$' ;;
+    *) continue ;;
+  esac
+  if grep -E "$pattern" "$file" | grep -Evq "$allowed"; then seam+=("$file"); fi
+done
+if ((${#seam[@]})); then
+  printf '%s\n' "${seam[@]}" >&2
+  echo "check_habits: these files reach across the panel's seam: only panel/panel.h may be shared" >&2
   status=1
 fi
 # Commits from this one on, the first written under the rule; older subjects stay as they
