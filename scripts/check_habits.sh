@@ -89,8 +89,9 @@ if ((${#seam[@]})); then
   echo "check_habits: these files reach across the panel's seam: only panel/panel.h may be shared" >&2
   status=1
 fi
-# Commits from this one on, the first written under the rule; older subjects stay as they
-# were. A clone without it (a shallow one, or a source tree) has nothing to check.
+# This commit and those made on top of it, the first written under the rule; older
+# subjects, and those of branches that had not taken it in yet, stay as they were. A clone
+# without it (a shallow one, or a source tree) has nothing to check.
 kFirstRuledCommit=d48f50541b7aa769d139c61f18bca8de1f17a277
 subjects=0
 if git -c safe.directory="$root" cat-file -e "$kFirstRuledCommit^{commit}" 2>/dev/null; then
@@ -100,7 +101,9 @@ if git -c safe.directory="$root" cat-file -e "$kFirstRuledCommit^{commit}" 2>/de
       echo "check_habits: commit subject over 72 characters or with a \";\" list: $subject" >&2
       status=1
     fi
-  done < <(git -c safe.directory="$root" log --no-merges --format=%s "$kFirstRuledCommit^..HEAD")
+  done < <(git -c safe.directory="$root" log --no-merges --format=%s "$kFirstRuledCommit" -1
+    git -c safe.directory="$root" log --no-merges --ancestry-path --format=%s \
+      "$kFirstRuledCommit..HEAD")
 fi
 if ((status == 0)); then
   echo "check_habits: ${#cpp[@]} C++ files formatted, ${#scripts[@]} scripts clean," \
