@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <cstdio>
 
 #include "disk_traces.h"
+#include "message_handler.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ struct cHeldMessage {
   QString text;
 };
 
-QtMessageHandler previousHandler = nullptr;
+std::atomic<bool> watching = false;
 QList<cHeldMessage> held;  // Qt may log from its event reader's thread as the start goes on
 QBasicMutex heldLock;
 
@@ -53,17 +55,20 @@ bool BlamesTheDisplay(const QString& fatal) {
 
 void PassOn(QtMsgType type, const QByteArray& category, const QString& text) {
   const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
-  previousHandler(type, context, text);
+  PassOnMessage(type, context, text);
 }
+
+}  // namespace
 
 // Held until the start is known to have worked: when it has not for want of a
 // display, only the one line above is written; otherwise Qt's own words are.
-void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+bool HoldForTheDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (!watching) return false;
   const QMutexLocker lock(&heldLock);
   const QByteArray category(context.category ? context.category : "default");
   if (type != QtFatalMsg) {
     held.append({type, category, text});
-    return;
+    return true;
   }
   if (BlamesTheDisplay(text)) NoDisplay();
   for (const cHeldMessage& message : held) PassOn(message.type, message.category, message.text);
@@ -72,12 +77,13 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
   _exit(1);
 }
 
-}  // namespace
-
-void WatchForNoDisplay() { previousHandler = qInstallMessageHandler(Hold); }
+void WatchForNoDisplay() {
+  InstallMessageHandler();
+  watching = true;
+}
 
 void DisplayFound() {
-  qInstallMessageHandler(previousHandler);
+  watching = false;
   const QMutexLocker lock(&heldLock);
   for (const cHeldMessage& message : held) PassOn(message.type, message.category, message.text);
   held.clear();

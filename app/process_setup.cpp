@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "disk_traces.h"
+#include "message_handler.h"
 #include "panel/panel.h"
 #include "run_folder.h"
 
@@ -15,4 +16,5 @@ void PrepareProcess() {
     SetPanelContext({QFile::decodeName(QByteArray::fromStdString(RunFolder()))});
   }
   PrepareWebEngine();
+  InstallMessageHandler();
 }

@@ -4,10 +4,11 @@
 
 /// Every program that shows the game's window calls this first, before its
 /// application object: the game, its tests and its benchmarks then all run
-/// the engine as it ships. It keeps the run off the disk, keeps the engine's
-/// sandbox on for every ordinary user (only a process that really runs as
-/// root, where the engine will not start otherwise, has it switched off), and
-/// makes the engine light: the panel shows one small page, so it is drawn in
-/// software inside the window like any other control, with one renderer
-/// process. Whatever the user has set in the environment is left as it is.
+/// the engine as it ships. The game's half keeps the run off the disk (its
+/// own folder, a keeper that takes it away, signals that end the game as if
+/// closed) and tells the web panel where that folder is; the engine's half,
+/// PrepareWebEngine() from the panel, keeps the engine's sandbox on for every
+/// ordinary user and makes it light and quiet. Last, the process's one message
+/// handler is installed. Whatever the user has set in the environment is left
+/// as it is.
 void PrepareProcess();

@@ -5,15 +5,18 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "paint/cell_pixels.h"
+#include "ui/window_geometry.h"
+
 namespace {
 
 // The same client size as the game's window, and the label where the game's
 // source cell lies, in the source's green, so one probe fits all programs.
-constexpr int kClientWidth = 928;
-constexpr int kClientHeight = 556;
-constexpr int kProbeLeft = 380 + 4 * 60;
-constexpr int kProbeTop = 8;
-constexpr int kProbeSide = 59;
+constexpr int kClientWidth = kClientPlace.width;
+constexpr int kClientHeight = kClientPlace.height;
+constexpr int kProbeLeft = kImgFarmPlace.left + 4 * kCellPixels;
+constexpr int kProbeTop = kImgFarmPlace.top;
+constexpr int kProbeSide = kCellPixels - 1;
 
 }  // namespace
 

@@ -55,7 +55,7 @@ BENCHMARK(BM_PlacementWithRepaint)->Arg(9)->Arg(5);
 // bytes differ, as every colour of the board's but white does.
 void BM_FillFarmImage(benchmark::State& state) {
   cCanvas image(kFarmImagePixels, kFarmImagePixels);
-  TColor color = clSoil;
+  TColor color = kSoil;
   for (auto _ : state) {
     image.Fill(color);
     color ^= 1;  // a different colour each time, so no fill is skipped

@@ -33,14 +33,22 @@ import threading
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / "tests" / "support"))
+from window_geometry import Place  # noqa: E402
 
 # Where the programs paint what we look for, in window coordinates.
-BOARD_PROBES = [(625, 13), (670, 58)]  # the source cell's face, 9 x 9 farm at (380, 8)
+CLIENT = Place("Client")[2:]
+FARM_LEFT, FARM_TOP = Place("ImgFarm")[:2]
+PANEL_LEFT, PANEL_TOP = Place("WebBrowser1")[:2]
+BUTTON_LEFT, BUTTON_TOP, BUTTON_WIDTH, BUTTON_HEIGHT = Place("Button1")
+SEQ_LEFT, SEQ_TOP = Place("ImgSeq")[:2]
+# The source cell's face on a 9 x 9 farm: the fifth cell of the first row.
+BOARD_PROBES = [(FARM_LEFT + 245, FARM_TOP + 5), (FARM_LEFT + 290, FARM_TOP + 50)]
 BOARD_GREEN = (0, 128, 0)
-PAGE_PROBES = [(188, 404), (40, 520)]  # inside the web panel at (8, 264), 360 x 281
+PAGE_PROBES = [(PANEL_LEFT + 180, PANEL_TOP + 140), (PANEL_LEFT + 32, PANEL_TOP + 256)]
 PAGE_COLOUR = (0xC8, 0x28, 0xA0)  # the start page's background
-START_BUTTON = (320, 212)  # the middle of 开始
-SEQ_CENTRE = (141, 87)  # the middle of the first preview slot
+START_BUTTON = (BUTTON_LEFT + BUTTON_WIDTH // 2, BUTTON_TOP + BUTTON_HEIGHT // 2)  # 开始
+SEQ_CENTRE = (SEQ_LEFT + 29, SEQ_TOP + 31)  # the middle of the first preview slot
 DRY_DITCH = (0x0E, 0x56, 0x96)  # a dealt tile's ditch: Start was pressed
 
 POLL_SECONDS = 0.0005
@@ -349,7 +357,7 @@ class Run:
 
     def _CheckFrame(self):
         """The whole window once: blank if every pixel is the same."""
-        grabbed = self.display.Grab(self.window, 0, 0, 928, 556)
+        grabbed = self.display.Grab(self.window, 0, 0, *CLIENT)
         self.frames += 1
         if grabbed is None:
             self.blank_frames += 1

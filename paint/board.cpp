@@ -11,10 +11,10 @@ constexpr int kDitchTo = 39;
 }  // namespace
 
 void DrawBlock(const cBlock& b, cCanvas& image, int x, int y) {
-  image.penColor = clBlack;
-  image.brushColor = b.dry ? clSoil : clGreen;
+  image.penColor = kBlack;
+  image.brushColor = b.dry ? kSoil : kGreen;
   image.Rectangle(x, y, x + kFace, y + kFace);
-  image.penColor = image.brushColor = b.dry ? clDryDitch : clBlue;
+  image.penColor = image.brushColor = b.dry ? kDryDitch : kBlue;
   if (b.up) image.Rectangle(x + kDitchFrom, y, x + kDitchTo, y + kDitchTo);
   if (b.down) image.Rectangle(x + kDitchFrom, y + kDitchFrom, x + kDitchTo, y + kFace);
   if (b.right) image.Rectangle(x + kDitchFrom, y + kDitchFrom, x + kFace, y + kDitchTo);
@@ -22,16 +22,16 @@ void DrawBlock(const cBlock& b, cCanvas& image, int x, int y) {
 }
 
 void DrawSpentSlot(cCanvas& image, int x, int y) {
-  image.penColor = clBlack;
-  image.brushColor = clSpent;
+  image.penColor = kBlack;
+  image.brushColor = kSpent;
   image.Rectangle(x, y, x + kFace, y + kFace);
 }
 
 void InitBoard(const cFarm& farm, cCanvas& imgFarm, cCanvas& imgSeq) {
-  imgFarm.penColor = clBlack;
-  imgFarm.brushColor = clWhite;
+  imgFarm.penColor = kBlack;
+  imgFarm.brushColor = kWhite;
   imgFarm.Rectangle(0, 0, kFarmImagePixels - 1, kFarmImagePixels - 1);
-  imgFarm.brushColor = clSoil;
+  imgFarm.brushColor = kSoil;
   for (int column = 0; column < farm.size; ++column) {
     for (int row = 0; row < farm.size; ++row) {
       const int x = kCellPixels * column;
@@ -39,7 +39,7 @@ void InitBoard(const cFarm& farm, cCanvas& imgFarm, cCanvas& imgSeq) {
       imgFarm.Rectangle(x, y, x + kFace, y + kFace);
     }
   }
-  imgSeq.penColor = imgSeq.brushColor = clSoil;
+  imgSeq.penColor = imgSeq.brushColor = kSoil;
   for (int slot = 0; slot < kPreviewSlots; ++slot) {
     const int x = kCellPixels * slot;
     imgSeq.Rectangle(x, kPreviewTop, x + kFace, kPreviewTop + kFace);

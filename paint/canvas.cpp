@@ -53,7 +53,7 @@ cCanvas::cCanvas(int width, int height, double ratio)
       pixelsHigh(DeviceEdge(height, ratio)) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("a canvas needs a positive size");
   pixels.assign(static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh),
-                PixelOf(clWhite));
+                PixelOf(kWhite));
 }
 
 // At one to one, the common case, the edges are used as they come.

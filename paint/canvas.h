@@ -26,8 +26,8 @@ inline int DeviceEdge(int edge, double ratio) {
 /// device pixels; Width(), Height() and Rectangle's edges are the painting's.
 class cCanvas {
  public:
-  TColor penColor = clBlack;
-  TColor brushColor = clWhite;
+  TColor penColor = kBlack;
+  TColor brushColor = kWhite;
 
   /// A width × height image that starts white.
   cCanvas(int width, int height, double ratio = 1);

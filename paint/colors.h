@@ -23,10 +23,10 @@ constexpr TColor ColorOf(TPixel pixel) {
 }
 static_assert(PixelOf(0x1E5064) == 0xFF64501E && ColorOf(PixelOf(0x1E5064)) == 0x1E5064);
 
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clSoil = 0x1E5064;      ///< face of a dry block, empty preview slot
-constexpr TColor clDryDitch = 0x96560E;  ///< ditch of a dry block
-constexpr TColor clGreen = 0x008000;     ///< face of a watered block
-constexpr TColor clBlue = 0xFF0000;      ///< ditch of a watered block
-constexpr TColor clSpent = 0x3F6060;     ///< preview slot past the end of the sequence
+constexpr TColor kBlack = 0x000000;
+constexpr TColor kWhite = 0xFFFFFF;
+constexpr TColor kSoil = 0x1E5064;      ///< face of a dry block, empty preview slot
+constexpr TColor kDryDitch = 0x96560E;  ///< ditch of a dry block
+constexpr TColor kGreen = 0x008000;     ///< face of a watered block
+constexpr TColor kBlue = 0xFF0000;      ///< ditch of a watered block
+constexpr TColor kSpent = 0x3F6060;     ///< preview slot past the end of the sequence

@@ -9,10 +9,10 @@ cCanvas PaintIcon(int size) {
   cCanvas icon(size, size);
   const int from = static_cast<int>(std::lround(size * 20.0 / 60.0));
   const int to = size - from;
-  icon.penColor = clBlack;
-  icon.brushColor = clGreen;
+  icon.penColor = kBlack;
+  icon.brushColor = kGreen;
   icon.Rectangle(0, 0, size, size);
-  icon.penColor = icon.brushColor = clBlue;
+  icon.penColor = icon.brushColor = kBlue;
   icon.Rectangle(from, 0, to, size);
   icon.Rectangle(0, from, size, to);
   return icon;

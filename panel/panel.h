@@ -63,10 +63,16 @@ using cWebPanelFactory = QWidget* (*)(QWidget* parent, const cPanelBudget* budge
 inline constexpr const char* kWebPanelFactoryName = "PellandorCreateWebPanel";
 
 /// The engine's half of the process's set-up, before the application object:
-/// its flags, its accessibility, its voice and Qt's notes about the OpenGL the
-/// process goes without. Whatever the user has set in the environment is left
-/// as it is.
+/// its flags, its accessibility and its voice. Whatever the user has set in
+/// the environment is left as it is.
 void PrepareWebEngine();
+
+/// The panel's part of the process's one message handler: Qt's notes about
+/// the engine and the desktop, and about the OpenGL the process goes
+/// without, go to the panel's own logging categories (handed to `next` or
+/// dropped). True when `message` was the panel's.
+bool TakePanelMessage(QtMsgType type, const QMessageLogContext& context, const QString& message,
+                      QtMessageHandler next);
 
 /// Folders under `home` that the engine makes whatever it is told (its
 /// certificate store's), innermost last.

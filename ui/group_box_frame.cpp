@@ -73,10 +73,15 @@ QImage GroupBoxFrameImage() {
 // Decoded with libpng itself rather than through QImageReader, which, even told the
 // format, reads the metadata of every installed image plugin in case one of them
 // claims PNG. Should the key ever not match, Fusion loads the image itself.
-void LoadGroupBoxFrame() {
+QPixmap LoadGroupBoxFrame() {
   const QString key = LoadKey(kFrameImage);
   QPixmap cached;
-  if (QPixmapCache::find(key, &cached)) return;
+  if (QPixmapCache::find(key, &cached)) return cached;
   const QImage image = GroupBoxFrameImage();
-  if (!image.isNull()) QPixmapCache::insert(key, QPixmap::fromImage(image));
+  if (image.isNull()) return {};
+  cached = QPixmap::fromImage(image);
+  QPixmapCache::insert(key, cached);
+  return cached;
 }
+
+QString GroupBoxFrameFile() { return kFrameImage; }

@@ -16,12 +16,11 @@
 #include "group_box_frame.h"
 #include "icons.h"
 #include "paint/cell_pixels.h"
+#include "ui/window_geometry.h"
 #include "watchers.h"
 
 namespace {
 
-constexpr int kClientWidth = 928;
-constexpr int kClientHeight = 556;
 constexpr int kTimerMilliseconds = 1000;
 const QColor kScoreGreen(0, 128, 0);
 
@@ -36,10 +35,6 @@ struct cFontRow {
 };
 
 /// Where a control stands in its parent; a width of 0 is a label that sizes itself to its text.
-struct cPlaceRow {
-  int left, top, width = 0, height = 0;
-};
-
 /// What a screen reader says for a control before the game has changed anything.
 struct cSpokenRow {
   const char* name;
@@ -51,7 +46,7 @@ struct cControlRow {
   QWidget* control;
   const char* name;
   QWidget* parent;
-  cPlaceRow place;
+  cPlace place;  ///< a label's size is its text's: only its corner is given
   const char* caption;
   cFontRow font;
   cSpokenRow spoken;
@@ -75,18 +70,18 @@ std::array<cControlRow, 14> ControlTable(TForm1& f) {
   // One row a control, as wide as the page allows.
   // clang-format off
   return {{
-      {&f.ImgFarm, "ImgFarm", &f, {380, 8, 540, 540}, "", own, {"农地", ""}},
-      {&f.ImgSeq, "ImgSeq", &f, {112, 56, 240, 64}, "", own, {"待铺的水渠", ""}},
+      {&f.ImgFarm, "ImgFarm", &f, kImgFarmPlace, "", own, {"农地", ""}},
+      {&f.ImgSeq, "ImgSeq", &f, kImgSeqPlace, "", own, {"待铺的水渠", ""}},
       {&f.Label1, "Label1", &f, {296, 24}, "DIG", sans24, {"DIG", kDigSaid}},
       {&f.Label2, "Label2", &f, {8, 16}, "剩余时间：     ", kai24, {"剩余时间", "倒计时的标题"}},
       {&f.LblTimeUsed, "LblTimeUsed", &f, {135, 13}, "0", sans24,
           {"剩余时间", "本局还剩的秒数，一局共 150 秒"}},
-      {&f.Button1, "Button1", &f, {272, 188, 97, 49}, "开始", kai24,
+      {&f.Button1, "Button1", &f, kButton1Place, "开始", kai24,
           {"开始", "发牌并开始 150 秒倒计时"}},
       {&f.Label3, "Label3", &f, {112, 132}, "得分：", green, {"得分", "得分的标题"}},
       {&f.LblScore, "LblScore", &f, {216, 132}, "0", green,
           {"得分", "铺完最后一块水渠时算出的得分"}},
-      {&f.GroupBox1, "GroupBox1", &f, {8, 164, 241, 89}, "设定", kai11, {"设定", "农地大小的设定"}},
+      {&f.GroupBox1, "GroupBox1", &f, kGroupBox1Place, "设定", kai11, {"设定", "农地大小的设定"}},
       {&f.Label4, "Label4", group, {16, 20}, "农地大小：     ", Kai(19),
           {"农地大小", "农地大小的标题"}},
       {&f.TrackBar1, "TrackBar1", group, {8, 48, 129, 33}, "", own,
@@ -94,7 +89,7 @@ std::array<cControlRow, 14> ControlTable(TForm1& f) {
       {&f.Button2, "Button2", group, {152, 24, 81, 49}, "重设农地", Kai(16),
           {"重设农地", kResetSaid}},
       {&f.LblSize, "LblSize", group, {121, 18}, "9", Sans(19), {"农地大小", "所选的农地大小"}},
-      {&f.WebBrowser1, "WebBrowser1", &f, {8, 264, 360, 281}, "", own,
+      {&f.WebBrowser1, "WebBrowser1", &f, kWebBrowser1Place, "", own,
           {"网页", "作者网站的网页，游戏不与它交换数据"}},
   }};
   // clang-format on
@@ -124,7 +119,7 @@ void BuildControl(const cControlRow& row) {
   if (control.parentWidget() != row.parent) control.setParent(row.parent);
   SetFont(control, row.font);
   SetCaption(control, QString::fromUtf8(row.caption));
-  const cPlaceRow& place = row.place;
+  const cPlace& place = row.place;
   if (place.width) {
     control.setGeometry(place.left, place.top, place.width, place.height);
   } else {
@@ -182,9 +177,9 @@ void TForm1::BuildControls() {
   setWindowTitle(QStringLiteral("Pellandor"));
   setWindowIcon(FirstWindowIcon());
   setFont(SansFont(11));
-  resize(kClientWidth, kClientHeight);
+  resize(kClientPlace.width, kClientPlace.height);
   // Every control keeps its place, so a smaller window would cut some off.
-  setMinimumSize(kClientWidth, kClientHeight);
+  setMinimumSize(kClientPlace.width, kClientPlace.height);
   PlaceOnScreen();
   LoadGroupBoxFrame();
   for (const cControlRow& row : ControlTable(*this)) BuildControl(row);

@@ -8,12 +8,15 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "ui/window_geometry.h"
+
 namespace {
 
 // The game's client size, and the view where the game has its web panel.
-constexpr int kClientWidth = 928;
-constexpr int kClientHeight = 556;
-const QRect kPanel(8, 264, 360, 281);
+constexpr int kClientWidth = kClientPlace.width;
+constexpr int kClientHeight = kClientPlace.height;
+const QRect kPanel(kWebBrowser1Place.left, kWebBrowser1Place.top, kWebBrowser1Place.width,
+                   kWebBrowser1Place.height);
 
 }  // namespace
 

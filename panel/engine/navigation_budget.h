@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <deque>
+
+#include "panel/rate_limit.h"
 
 /// A page that reloads itself or refreshes to another page in a loop would
 /// keep the engine, and with it the game's process, busy for good. At most
@@ -14,10 +15,12 @@ class cNavigationBudget {
   static constexpr int kNavigations = 5;
   static constexpr int kWindowSeconds = 5;
 
+  cNavigationBudget() { clock.start(); }
+
   /// Counts one navigation; false when it is over the budget.
-  bool Allow();
+  bool Allow() { return limit.Allow(clock.elapsed()); }
 
  private:
   QElapsedTimer clock;
-  std::deque<qint64> recent;  // milliseconds on `clock` of the navigations let through
+  cRateLimit limit{kNavigations, kWindowSeconds * 1000};
 };

@@ -15,23 +15,11 @@ Q_LOGGING_CATEGORY(lcPageConsole, "pellandor.web.console", QtWarningMsg)
 
 QString cPageConsole::Clean(const QString& text) { return CleanLogLine(text, kMaxCharacters); }
 
-bool cPageConsole::MayWrite() {
-  if (!second.isValid() || second.elapsed() >= 1000) {
-    second.start();
-    linesThisSecond = 0;
-  }
-  return ++linesThisSecond <= kLinesPerSecond;
-}
-
 void cPageConsole::Write(const QString& message, int line, const QString& source) {
   if (!lcPageConsole().isInfoEnabled()) return;
-  if (!MayWrite()) {
-    ++dropped;
-    return;
-  }
-  if (dropped > 0) {
+  if (!limit.Allow(clock.elapsed())) return;
+  if (const int dropped = limit.TakeRefused(); dropped > 0) {
     qCInfo(lcPageConsole, "(%d lines of the page left out)", dropped);
-    dropped = 0;
   }
   qCInfo(lcPageConsole).noquote() << Clean(
       QStringLiteral("%1 (%2:%3)").arg(message, source).arg(line));

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "panel/log_line.h"
+#include "panel/rate_limit.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr int kMaxCharacters = 300;
 constexpr int kLinesPerSecond = 10;
 constexpr int kPipeBytes = 64 * 1024;
 
-QtMessageHandler previousHandler = nullptr;
+bool listening = false;
 int playersStderr = -1;  // where the developer's lines go, once fd 2 is the engine's pipe
 
 // Qt's notes about what the engine or the desktop did, each naming a whole
@@ -43,34 +44,29 @@ bool IsEngineLine(const QString& line) {
   return format.match(line).hasMatch();
 }
 
-// At most kLinesPerSecond in any second, from the engine's pipe and Qt's notes together.
-class TLineBudget {
+// At most kLinesPerSecond in any second, from the engine's pipe and Qt's notes together:
+// the lines to write for one more are none, the line, or a count of those left out first.
+class cLineBudget {
  public:
-  /// The lines to write for one more: none, the line, or a count of those left out first.
+  cLineBudget() { clock.start(); }
+
   QStringList Take(const QString& line) {
     const QMutexLocker lock(&mutex);
-    if (!second.isValid() || second.elapsed() >= 1000) {
-      second.start();
-      written = 0;
-    }
-    if (++written > kLinesPerSecond) {
-      ++dropped;
-      return {};
-    }
+    if (!limit.Allow(clock.elapsed())) return {};
     QStringList lines;
-    if (dropped > 0) lines << QStringLiteral("(%1 lines of the engine left out)").arg(dropped);
-    dropped = 0;
+    if (const int dropped = limit.TakeRefused(); dropped > 0) {
+      lines << QStringLiteral("(%1 lines of the engine left out)").arg(dropped);
+    }
     return lines << CleanLogLine(line, kMaxCharacters).trimmed();
   }
 
  private:
   QMutex mutex;
-  QElapsedTimer second;
-  int written = 0;
-  int dropped = 0;
+  QElapsedTimer clock;
+  cRateLimit limit{kLinesPerSecond, 1000};
 };
 
-TLineBudget budget;
+cLineBudget budget;
 
 void WriteAll(int fd, const QByteArray& bytes);
 
@@ -82,14 +78,6 @@ void WriteForTheDeveloper(const QString& line) {
                   QLatin1Char('\n'))
                      .toLocal8Bit());
   }
-}
-
-void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (IsEngineNote(type, message)) {
-    if (lcEngine().isInfoEnabled()) WriteForTheDeveloper(message);
-    return;
-  }
-  previousHandler(type, context, message);
 }
 
 void WriteAll(int fd, const QByteArray& bytes) {
@@ -138,7 +126,13 @@ void ListenToTheEngine() {
 bool EngineVoiceWanted() { return lcEngine().isInfoEnabled(); }
 
 void QuietEngineVoice() {
-  if (previousHandler != nullptr) return;
+  if (listening) return;
+  listening = true;
   if (lcEngine().isInfoEnabled()) ListenToTheEngine();
-  previousHandler = qInstallMessageHandler(HandleMessage);
+}
+
+bool TakeEngineNote(QtMsgType type, const QString& message) {
+  if (!IsEngineNote(type, message)) return false;
+  if (lcEngine().isInfoEnabled()) WriteForTheDeveloper(message);
+  return true;
 }

@@ -9,7 +9,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcNoOpenGl, "pellandor.web.opengl", QtWarningMsg)
 
-QtMessageHandler previousHandler = nullptr;
 bool listFollows = false;  // Wayland's list of the integrations there are comes next
 
 // The Wayland platform's two lines on the client buffer integration "none", the
@@ -40,19 +39,15 @@ bool IsNoOpenGlNote(QtMsgType type, const QMessageLogContext& context, const QSt
          note == QLatin1String("No suitable graphics backend found");
 }
 
-void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (!IsNoOpenGlNote(type, context, message)) {
-    previousHandler(type, context, message);
-  } else if (lcNoOpenGl().isInfoEnabled()) {
-    const QMessageLogContext moved(context.file, context.line, context.function,
-                                   lcNoOpenGl().categoryName());
-    previousHandler(QtInfoMsg, moved, message.trimmed());
-  }
-}
-
 }  // namespace
 
-void QuietNoOpenGlNotes() {
-  if (previousHandler != nullptr) return;
-  previousHandler = qInstallMessageHandler(HandleMessage);
+bool TakeNoOpenGlNote(QtMsgType type, const QMessageLogContext& context, const QString& message,
+                      QtMessageHandler next) {
+  if (!IsNoOpenGlNote(type, context, message)) return false;
+  if (lcNoOpenGl().isInfoEnabled()) {
+    const QMessageLogContext moved(context.file, context.line, context.function,
+                                   lcNoOpenGl().categoryName());
+    next(QtInfoMsg, moved, message.trimmed());
+  }
+  return true;
 }

@@ -9,6 +9,12 @@
 void PrepareWebEngine() {
   SetEngineFlags();
   LetReadersReadPages();
-  QuietNoOpenGlNotes();
   QuietEngineVoice();
+}
+
+// The engine's notes first, then the OpenGL ones: the two never overlap, so
+// the order only saves the OpenGL look-up for the engine's own lines.
+bool TakePanelMessage(QtMsgType type, const QMessageLogContext& context, const QString& message,
+                      QtMessageHandler next) {
+  return TakeEngineNote(type, message) || TakeNoOpenGlNote(type, context, message, next);
 }

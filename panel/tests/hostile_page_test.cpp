@@ -265,7 +265,7 @@ const char kLocalFiles[] = R"(
 // An https server of the test's own, in a process of its own so its work is
 // not the game's: openssl's test server with a certificate made for the run,
 // which the engine, knowing no such authority, refuses at every handshake.
-class TlsServer {
+class OpensslServer {
  public:
   bool Start() {
     if (!folder.isValid()) return false;
@@ -288,7 +288,7 @@ class TlsServer {
          QStringLiteral("-key"), File("key.pem"), QStringLiteral("-www")});
     return server.waitForStarted(20'000) && QTest::qWaitFor([&] { return Listening(); }, 20'000);
   }
-  ~TlsServer() {
+  ~OpensslServer() {
     server.kill();
     server.waitForFinished(10'000);
   }
@@ -306,7 +306,7 @@ class TlsServer {
   QProcess server;
 };
 
-std::unique_ptr<TlsServer> tls;
+std::unique_ptr<OpensslServer> tls;
 
 // Images from the https server, a hundred a second for as long as the page is shown.
 QByteArray HttpsFlood() {
@@ -736,7 +736,7 @@ class HostilePage : public PanelFixture, public testing::WithParamInterface<Host
       qunsetenv(folder);
     }
     proxy = std::make_unique<LocalServer>(Answers{});
-    tls = std::make_unique<TlsServer>();
+    tls = std::make_unique<OpensslServer>();
     ASSERT_TRUE(tls->Start()) << "no https server of the test's own (openssl)";
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",

@@ -95,7 +95,7 @@ class CpuWatch {
   }
 
  private:
-  struct cSample {
+  struct Sample {
     qint64 wall;  // milliseconds
     qint64 cpu;   // nanoseconds
   };
@@ -107,7 +107,7 @@ class CpuWatch {
 
   QElapsedTimer clock;
   QTimer sampler;
-  std::deque<cSample> samples;
+  std::deque<Sample> samples;
 };
 
 /// The title of the game's own start page, read from the file the game is built with.

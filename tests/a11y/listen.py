@@ -5,6 +5,7 @@ with keys sent by xdotool, and checks that the events a listener receives carry
 the game's news as text. Usage: listen.py WINDOW_ID (inside a session whose
 accessibility bus the game is on)."""
 
+import os
 import re
 import subprocess
 import sys
@@ -14,6 +15,11 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from window_geometry import Place  # noqa: E402
+
+FARM_LEFT, FARM_TOP = Place("ImgFarm")[:2]
 
 PATIENCE_SECONDS = 15
 # Every kind of event a reader may listen to; the test hears them all.
@@ -198,8 +204,8 @@ def main():
 
     # With a reader, a tile laid by the mouse is told as one laid by a key.
     mark = len(heard.events)
-    subprocess.run(["xdotool", "mousemove", "--window", window, str(380 + 60 * 7 + 29),
-                    str(8 + 60 * 6 + 29), "click", "1"], check=True)
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(FARM_LEFT + 60 * 7 + 29),
+                    str(FARM_TOP + 60 * 6 + 29), "click", "1"], check=True)
     clicked = Expect(heard, mark, "a placement by the mouse",
                      lambda f: f[0] == "table cell" and f[1].startswith("第8列第7行：水渠，开口朝"))
     if not clicked[2].startswith("铺下开口朝"):

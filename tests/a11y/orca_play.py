@@ -13,10 +13,13 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from orca_speech import Ok, Orca  # noqa: E402
+from window_geometry import Place  # noqa: E402
 
 # The farm's place in the window's client area, as the player sees it.
-FARM_LEFT, FARM_TOP, CELL_PIXELS = 380, 8, 60
+FARM_LEFT, FARM_TOP = Place("ImgFarm")[:2]
+CELL_PIXELS = 60
 CELL = re.compile(r"第(\d+)列第(\d+)行")
 PLACED = r"铺下开口朝\S+的水渠，农地共灌溉 \d+ 格；下一块开口朝"
 PAGE_TEXT = "按「开始」，游戏发出一串水渠砖块"  # a paragraph of the game's own page

@@ -54,7 +54,7 @@ case $mode in
       sleep 0.1
     done
     Same "the window carries every size the icon is painted at" "$painted" "$(IconSizes)"
-    Same "the window's minimum size is its content" 928x556 "$(MinimumSize)"
+    Same "the window's minimum size is its content" "${kClientWidth}x${kClientHeight}" "$(MinimumSize)"
     ;;
   small-screen)
     # 200 % on a 1080-line screen: the window is taller than the screen.

@@ -16,8 +16,8 @@ StopSessionOnExit
 RequireTools
 StartDisplay
 StartGame "$game"
-[ "${clientWidth}x${clientHeight}" = 928x556 ] ||
-  Fail "the client area is ${clientWidth}x${clientHeight}, not 928x556"
+[ "${clientWidth}x${clientHeight}" = "${kClientWidth}x${kClientHeight}" ] ||
+  Fail "the client area is ${clientWidth}x${clientHeight}, not ${kClientWidth}x${kClientHeight}"
 
 Expect startup startup
 ClickStart

@@ -126,9 +126,9 @@ TEST(ScreenReading, ReportsEveryKindOfWrongPicture) {
     std::function<void(cGameScreen&)> spoil;
     const char* problem;
   } cases[] = {
-      {"a pixel of a face", [](cGameScreen& s) { Dot(s.ImgFarm, 10, 10, clGreen); },
+      {"a pixel of a face", [](cGameScreen& s) { Dot(s.ImgFarm, 10, 10, kGreen); },
        "the farm: pixels differing from its painting: 1"},
-      {"a gap between preview slots", [](cGameScreen& s) { Dot(s.ImgSeq, 59, 30, clBlack); },
+      {"a gap between preview slots", [](cGameScreen& s) { Dot(s.ImgSeq, 59, 30, kBlack); },
        "the preview: pixels differing from its painting: 1"},
       {"water far from the source", [](cGameScreen& s) { DrawBlock(Cross(0), s.ImgFarm, 0, 480); },
        "cell (0, 8) is watered though no water reaches it"},
@@ -154,7 +154,7 @@ TEST(ScreenReading, ReportsEveryKindOfWrongPicture) {
        "preview tile 0 is watered"},
       {"a preview slot left empty",
        [](cGameScreen& s) {
-         s.ImgSeq.penColor = s.ImgSeq.brushColor = clSoil;
+         s.ImgSeq.penColor = s.ImgSeq.brushColor = kSoil;
          s.ImgSeq.Rectangle(60, kPreviewTop, 119, kPreviewTop + 59);
        },
        "the preview shows 3 tiles of four"},
@@ -254,7 +254,7 @@ TEST(ScreenReading, FindsNoWindowWhereTheFarmIsNotShown) {
   Picture window = WindowOf(cGameScreen(3));
   for (int y = 0; y < kFarmImagePixels; ++y) {
     for (int x = 0; x < kFarmImagePixels; ++x)
-      window.SetPixel(kImgFarmLeft + x, kImgFarmTop + y, clBlack);
+      window.SetPixel(kImgFarmLeft + x, kImgFarmTop + y, kBlack);
   }
   const Picture whole = ScreenWith(window, 40, 50);
   EXPECT_EQ(FindClientArea(whole), std::nullopt);

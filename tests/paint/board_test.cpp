@@ -23,29 +23,29 @@ cBlock Tile(const char* glyph, bool watered = false) {
 TEST(DrawBlock, DryStraightDitchIsABandThroughTheOutline) {
   cCanvas image(60, 60);
   DrawBlock(Tile("┃"), image, 0, 0);
-  EXPECT_EQ(image.Pixel(0, 0), clBlack);
-  EXPECT_EQ(image.Pixel(58, 58), clBlack);
-  EXPECT_EQ(image.Pixel(10, 30), clSoil);
-  EXPECT_EQ(image.Pixel(19, 0), clBlack);
+  EXPECT_EQ(image.Pixel(0, 0), kBlack);
+  EXPECT_EQ(image.Pixel(58, 58), kBlack);
+  EXPECT_EQ(image.Pixel(10, 30), kSoil);
+  EXPECT_EQ(image.Pixel(19, 0), kBlack);
   for (int y = 0; y <= 58; ++y) {
-    EXPECT_EQ(image.Pixel(20, y), clDryDitch) << y;
-    EXPECT_EQ(image.Pixel(38, y), clDryDitch) << y;
+    EXPECT_EQ(image.Pixel(20, y), kDryDitch) << y;
+    EXPECT_EQ(image.Pixel(38, y), kDryDitch) << y;
   }
-  EXPECT_EQ(image.Pixel(39, 0), clBlack);
-  EXPECT_EQ(image.Pixel(59, 30), clWhite);
-  EXPECT_EQ(image.Pixel(30, 59), clWhite);
+  EXPECT_EQ(image.Pixel(39, 0), kBlack);
+  EXPECT_EQ(image.Pixel(59, 30), kWhite);
+  EXPECT_EQ(image.Pixel(30, 59), kWhite);
 }
 
 TEST(DrawBlock, WateredCrossIsABluePlusOnGreen) {
   cCanvas image(60, 60);
   DrawBlock(Tile("╋", true), image, 0, 0);
-  EXPECT_EQ(image.Pixel(5, 5), clGreen);
-  EXPECT_EQ(image.Pixel(0, 5), clBlack);
+  EXPECT_EQ(image.Pixel(5, 5), kGreen);
+  EXPECT_EQ(image.Pixel(0, 5), kBlack);
   for (int edge : {0, 58}) {
-    EXPECT_EQ(image.Pixel(30, edge), clBlue);
-    EXPECT_EQ(image.Pixel(edge, 30), clBlue);
+    EXPECT_EQ(image.Pixel(30, edge), kBlue);
+    EXPECT_EQ(image.Pixel(edge, 30), kBlue);
   }
-  EXPECT_EQ(image.Pixel(30, 30), clBlue);
+  EXPECT_EQ(image.Pixel(30, 30), kBlue);
 }
 
 // Every shape, dry and watered, at an offset: each pixel of its cell as the
@@ -58,8 +58,8 @@ TEST(DrawBlock, EveryShapeMatchesItsPicture) {
       DrawBlock(b, image, 60, 60);
       EXPECT_TRUE(SamePixels(image,
                              [&](int x, int y) {
-                               if (x < 60 || y < 60 || x >= 120 || y >= 120) return clWhite;
-                               return BlockPixel(b, x - 60, y - 60, clWhite);
+                               if (x < 60 || y < 60 || x >= 120 || y >= 120) return kWhite;
+                               return BlockPixel(b, x - 60, y - 60, kWhite);
                              }))
           << glyph.text << (watered ? " watered" : " dry");
     }
@@ -69,11 +69,11 @@ TEST(DrawBlock, EveryShapeMatchesItsPicture) {
 TEST(DrawSpentSlot, IsAnOutlinedSpentSquare) {
   cCanvas image(60, 64);
   DrawSpentSlot(image, 0, 2);
-  EXPECT_EQ(image.Pixel(0, 2), clBlack);
-  EXPECT_EQ(image.Pixel(58, 60), clBlack);
-  EXPECT_EQ(image.Pixel(30, 30), clSpent);
-  EXPECT_EQ(image.Pixel(30, 1), clWhite);
-  EXPECT_EQ(image.Pixel(30, 61), clWhite);
+  EXPECT_EQ(image.Pixel(0, 2), kBlack);
+  EXPECT_EQ(image.Pixel(58, 60), kBlack);
+  EXPECT_EQ(image.Pixel(30, 30), kSpent);
+  EXPECT_EQ(image.Pixel(30, 1), kWhite);
+  EXPECT_EQ(image.Pixel(30, 61), kWhite);
 }
 
 class InitBoardSize : public testing::TestWithParam<int> {};
@@ -88,9 +88,9 @@ TEST_P(InitBoardSize, PaintsEmptyCellsAndTheSourceOnWhite) {
   EXPECT_TRUE(SamePixels(imgSeq, EmptySeqPixel));
   // The source: green with a blue ditch from the top edge through the bottom one.
   const int sourceX = 60 * (n / 2);
-  EXPECT_EQ(imgFarm.Pixel(sourceX + 5, 5), clGreen);
-  EXPECT_EQ(imgFarm.Pixel(sourceX + 30, 0), clBlue);
-  EXPECT_EQ(imgFarm.Pixel(sourceX + 30, 58), clBlue);
+  EXPECT_EQ(imgFarm.Pixel(sourceX + 5, 5), kGreen);
+  EXPECT_EQ(imgFarm.Pixel(sourceX + 30, 0), kBlue);
+  EXPECT_EQ(imgFarm.Pixel(sourceX + 30, 58), kBlue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InitBoardSize, testing::Values(5, 6, 9));
@@ -100,12 +100,12 @@ TEST(InitBoard, FiveByFiveLeavesTheRestOfTheImageWhite) {
   farm.PrepareSource();
   cCanvas imgFarm(540, 540), imgSeq(240, 64);
   InitBoard(farm, imgFarm, imgSeq);
-  EXPECT_EQ(imgFarm.Pixel(120 + 30, 0), clBlue);
-  EXPECT_EQ(imgFarm.Pixel(299, 100), clWhite);
-  EXPECT_EQ(imgFarm.Pixel(400, 400), clWhite);
-  EXPECT_EQ(imgFarm.Pixel(537, 537), clWhite);
-  EXPECT_EQ(imgFarm.Pixel(538, 400), clBlack);  // the image's frame
-  EXPECT_EQ(imgFarm.Pixel(539, 400), clWhite);
+  EXPECT_EQ(imgFarm.Pixel(120 + 30, 0), kBlue);
+  EXPECT_EQ(imgFarm.Pixel(299, 100), kWhite);
+  EXPECT_EQ(imgFarm.Pixel(400, 400), kWhite);
+  EXPECT_EQ(imgFarm.Pixel(537, 537), kWhite);
+  EXPECT_EQ(imgFarm.Pixel(538, 400), kBlack);  // the image's frame
+  EXPECT_EQ(imgFarm.Pixel(539, 400), kWhite);
 }
 
 namespace {
@@ -148,9 +148,9 @@ TEST(Redraw, FiveByFiveAtTileTwentyTwo) {
   game.seqIndex = 22;
   cCanvas imgFarm(540, 540), imgSeq(240, 64);
   Redraw(game, imgFarm, imgSeq);
-  EXPECT_EQ(imgSeq.Pixel(60 + 10, 12), clSoil);       // the blank last tile
-  EXPECT_EQ(imgSeq.Pixel(60 + 30, 32), clSoil);       // … has no ditch
-  EXPECT_EQ(imgSeq.Pixel(0 + 30, 32), clSpent);       // past the end
-  EXPECT_EQ(imgSeq.Pixel(180 + 30, 32), clDryDitch);  // every dealt tile crosses the centre
-  EXPECT_EQ(imgSeq.Pixel(120 + 30, 32), clDryDitch);
+  EXPECT_EQ(imgSeq.Pixel(60 + 10, 12), kSoil);       // the blank last tile
+  EXPECT_EQ(imgSeq.Pixel(60 + 30, 32), kSoil);       // … has no ditch
+  EXPECT_EQ(imgSeq.Pixel(0 + 30, 32), kSpent);       // past the end
+  EXPECT_EQ(imgSeq.Pixel(180 + 30, 32), kDryDitch);  // every dealt tile crosses the centre
+  EXPECT_EQ(imgSeq.Pixel(120 + 30, 32), kDryDitch);
 }

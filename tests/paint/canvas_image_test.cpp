@@ -84,7 +84,7 @@ TEST(CanvasImage, IconsAndFilledCanvasesAreOpaque) {
     EXPECT_TRUE(SameImage(ToImage(icon), icon));
   }
   cCanvas canvas(9, 3);
-  canvas.Fill(clBlack);
+  canvas.Fill(kBlack);
   EXPECT_TRUE(EveryPixelOpaque(ImageOf(canvas)));
 }
 

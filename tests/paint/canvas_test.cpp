@@ -18,7 +18,7 @@ std::vector<std::string> Picture(const cCanvas& canvas, TColor pen, TColor brush
     std::string row;
     for (int x = 0; x < canvas.Width(); ++x) {
       const TColor p = canvas.Pixel(x, y);
-      row += p == pen ? 'P' : p == brush ? 'B' : p == clWhite ? '.' : '?';
+      row += p == pen ? 'P' : p == brush ? 'B' : p == kWhite ? '.' : '?';
     }
     rows.push_back(row);
   }
@@ -43,10 +43,10 @@ class CanvasRectangle : public testing::TestWithParam<RectangleCase> {};
 TEST_P(CanvasRectangle, PaintsOutlineAndFill) {
   const RectangleCase& c = GetParam();
   cCanvas canvas(6, 5);
-  canvas.penColor = clBlack;
-  canvas.brushColor = clSoil;
+  canvas.penColor = kBlack;
+  canvas.brushColor = kSoil;
   canvas.Rectangle(c.left, c.top, c.right, c.bottom);
-  EXPECT_EQ(Picture(canvas, clBlack, clSoil), c.picture);
+  EXPECT_EQ(Picture(canvas, kBlack, kSoil), c.picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Canvas, StartsWhiteAndKeepsColoursAsTheyAre) {
   cCanvas canvas(3, 2);
   for (int y = 0; y < 2; ++y) {
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.Pixel(x, y), clWhite);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.Pixel(x, y), kWhite);
   }
-  canvas.penColor = canvas.brushColor = clSoil;
+  canvas.penColor = canvas.brushColor = kSoil;
   canvas.Rectangle(0, 0, 3, 2);
   // Stored as 0xFFRRGGBB: red 100, green 80, blue 30 for the soil colour, and the
   // top byte 255 that an RGB32 image must hold.
@@ -94,19 +94,19 @@ TEST(Canvas, StartsWhiteAndKeepsColoursAsTheyAre) {
 // Every pixel of the image, a device-pixel one too, whether the colour's four stored
 // bytes are alike (white: one byte written throughout) or not.
 TEST(Canvas, FillPaintsEveryPixelInTheColourPenAndBrushUntouched) {
-  for (const TColor color : {clBlack, clWhite, clSoil, TColor{0xFEFFFF}, TColor{0x010203}}) {
+  for (const TColor color : {kBlack, kWhite, kSoil, TColor{0xFEFFFF}, TColor{0x010203}}) {
     for (const double ratio : {1.0, 1.5}) {
       cCanvas canvas(7, 5, ratio);
-      canvas.penColor = clSoil;
-      canvas.brushColor = clBlack;
+      canvas.penColor = kSoil;
+      canvas.brushColor = kBlack;
       canvas.Rectangle(1, 1, 6, 4);  // something to paint over
       canvas.Fill(color);
       const std::vector<TPixel> seen(canvas.Bits(),
                                      canvas.Bits() + canvas.PixelsWide() * canvas.PixelsHigh());
       EXPECT_EQ(seen, std::vector<TPixel>(seen.size(), PixelOf(color)))
           << std::hex << color << " at ratio " << ratio;
-      EXPECT_EQ(canvas.penColor, clSoil);
-      EXPECT_EQ(canvas.brushColor, clBlack);
+      EXPECT_EQ(canvas.penColor, kSoil);
+      EXPECT_EQ(canvas.brushColor, kBlack);
     }
   }
 }

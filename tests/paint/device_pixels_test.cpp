@@ -25,13 +25,13 @@ class ScaledBoard {
         ratio(ratio) {}
 
   void InitBoard(const cFarm& f) {
-    Paint(farm, clBlack, clWhite, 0, 0, kFarmImagePixels - 1, kFarmImagePixels - 1);
+    Paint(farm, kBlack, kWhite, 0, 0, kFarmImagePixels - 1, kFarmImagePixels - 1);
     for (int c = 0; c < f.size; ++c) {
       for (int r = 0; r < f.size; ++r)
-        Paint(farm, clBlack, clSoil, 60 * c, 60 * r, 60 * c + 59, 60 * r + 59);
+        Paint(farm, kBlack, kSoil, 60 * c, 60 * r, 60 * c + 59, 60 * r + 59);
     }
     for (int slot = 0; slot < kPreviewSlots; ++slot)
-      Paint(seq, clSoil, clSoil, 60 * slot, 2, 60 * slot + 59, 61);
+      Paint(seq, kSoil, kSoil, 60 * slot, 2, 60 * slot + 59, 61);
     Block(farm, f.Source(), 60 * f.SourceColumn(), 0);
   }
 
@@ -42,7 +42,7 @@ class ScaledBoard {
       if (game.seqIndex + slot < inUse) {
         Block(seq, *game.seq[game.seqIndex + slot], x, 2);
       } else {
-        Paint(seq, clBlack, clSpent, x, 2, x + 59, 61);
+        Paint(seq, kBlack, kSpent, x, 2, x + 59, 61);
       }
     }
     for (int c = 0; c < game.farm->size; ++c) {
@@ -63,8 +63,8 @@ class ScaledBoard {
   }
 
   void Block(cCanvas& canvas, const cBlock& b, int x, int y) const {
-    Paint(canvas, clBlack, b.dry ? clSoil : clGreen, x, y, x + 59, y + 59);
-    const TColor ditch = b.dry ? clDryDitch : clBlue;
+    Paint(canvas, kBlack, b.dry ? kSoil : kGreen, x, y, x + 59, y + 59);
+    const TColor ditch = b.dry ? kDryDitch : kBlue;
     if (b.up) Paint(canvas, ditch, ditch, x + 20, y, x + 39, y + 39);
     if (b.down) Paint(canvas, ditch, ditch, x + 20, y + 20, x + 39, y + 59);
     if (b.right) Paint(canvas, ditch, ditch, x + 20, y + 20, x + 59, y + 39);

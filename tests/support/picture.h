@@ -14,7 +14,7 @@ namespace pellandor::test {
 class Picture {
  public:
   /// A width × height picture, every pixel `color`.
-  Picture(int width, int height, TColor color = clBlack);
+  Picture(int width, int height, TColor color = kBlack);
 
   int Width() const { return width; }
   int Height() const { return height; }

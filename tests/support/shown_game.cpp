@@ -28,11 +28,11 @@ std::string Hex(TColor color) {
 cBlock ReadBlock(const Picture& window, int x, int y, const std::string& where) {
   cBlock b;
   const TColor face = window.Pixel(x + kFaceProbe, y + kFaceProbe);
-  if (face != clSoil && face != clGreen) {
+  if (face != kSoil && face != kGreen) {
     throw std::runtime_error(where + " shows no block: its face is " + Hex(face));
   }
-  b.dry = face == clSoil ? 1 : 0;
-  const TColor ditch = b.dry ? clDryDitch : clBlue;
+  b.dry = face == kSoil ? 1 : 0;
+  const TColor ditch = b.dry ? kDryDitch : kBlue;
   b.up = window.Pixel(x + kMiddle, y) == ditch;
   b.down = window.Pixel(x + kMiddle, y + kFarEdge) == ditch;
   b.left = window.Pixel(x, y + kMiddle) == ditch;
@@ -44,7 +44,7 @@ cBlock ReadBlock(const Picture& window, int x, int y, const std::string& where) 
 int ShownFarmSize(const Picture& window) {
   int size = 0;
   while (size < kMaxFarmSize && window.Pixel(kImgFarmLeft + kCellPixels * size + kFaceProbe,
-                                             kImgFarmTop + kFaceProbe) != clWhite) {
+                                             kImgFarmTop + kFaceProbe) != kWhite) {
     ++size;
   }
   if (size < kMinFarmSize) {
@@ -71,7 +71,7 @@ bool ReadPreview(const Picture& window, cSequence& seq) {
   for (int position = 0; position < kPreviewSlots; ++position) {
     const int x = kImgSeqLeft + kCellPixels * (kPreviewSlots - 1 - position);
     const int y = kImgSeqTop + kPreviewTop;
-    if (window.Pixel(x, y) == clSoil) continue;
+    if (window.Pixel(x, y) == kSoil) continue;
     seq[position]->CopyFrom(
         ReadBlock(window, x, y, "preview position " + std::to_string(position)));
     ++tiles;
@@ -91,12 +91,11 @@ constexpr int kCornerRun = 20;
 bool FarmCornerAt(const Picture& screen, int x, int y) {
   if (!screen.Contains(x + kFarmImagePixels - 1, y + kCornerRun)) return false;
   for (int i = 0; i < kCornerRun; ++i) {
-    if (screen.Pixel(x + i, y) != clBlack || screen.Pixel(x, y + i) != clBlack) return false;
+    if (screen.Pixel(x + i, y) != kBlack || screen.Pixel(x, y + i) != kBlack) return false;
   }
   const TColor face = screen.Pixel(x + 1, y + 1);
-  return (face == clSoil || face == clGreen) &&
-         screen.Pixel(x + kFarmImagePixels - 2, y) == clBlack &&
-         screen.Pixel(x + kFarmImagePixels - 1, y) == clWhite;
+  return (face == kSoil || face == kGreen) && screen.Pixel(x + kFarmImagePixels - 2, y) == kBlack &&
+         screen.Pixel(x + kFarmImagePixels - 1, y) == kWhite;
 }
 
 }  // namespace

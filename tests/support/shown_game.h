@@ -8,20 +8,21 @@
 #include "model/game.h"
 #include "paint/canvas.h"
 #include "picture.h"
+#include "ui/window_geometry.h"
 
 namespace pellandor::test {
 
 // The window's client area and where it shows the farm and the preview strip.
-constexpr int kClientWidth = 928;
-constexpr int kClientHeight = 556;
-constexpr int kImgFarmLeft = 380;
-constexpr int kImgFarmTop = 8;
-constexpr int kImgSeqLeft = 112;
-constexpr int kImgSeqTop = 56;
-constexpr int kWebBrowserLeft = 8;
-constexpr int kWebBrowserTop = 264;
-constexpr int kWebBrowserWidth = 360;
-constexpr int kWebBrowserHeight = 281;
+constexpr int kClientWidth = kClientPlace.width;
+constexpr int kClientHeight = kClientPlace.height;
+constexpr int kImgFarmLeft = kImgFarmPlace.left;
+constexpr int kImgFarmTop = kImgFarmPlace.top;
+constexpr int kImgSeqLeft = kImgSeqPlace.left;
+constexpr int kImgSeqTop = kImgSeqPlace.top;
+constexpr int kWebBrowserLeft = kWebBrowser1Place.left;
+constexpr int kWebBrowserTop = kWebBrowser1Place.top;
+constexpr int kWebBrowserWidth = kWebBrowser1Place.width;
+constexpr int kWebBrowserHeight = kWebBrowser1Place.height;
 
 /// Where a picture of the whole screen shows the window's client area: its
 /// top-left corner, found by the farm image's frame. Nothing when the farm

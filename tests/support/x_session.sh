@@ -8,10 +8,21 @@
 # shellcheck source-path=SCRIPTDIR source=../support/session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-# Places in the window's client area, as the player sees them.
-readonly kStartCentre=(320 212)  # Button1 at 272,188, 97 × 49
-readonly kFarmLeft=380 kFarmTop=8 kCellPixels=60
-readonly kPanel=360x281+8+264  # WebBrowser1
+# Places in the window's client area, as the player sees them, from the window's record.
+kGeometry="$(dirname "${BASH_SOURCE[0]}")/../../ui/window_geometry.txt"
+# Place NAME: the left, top, width and height of the control NAME (or of the Client area).
+Place() {
+  awk -v name="$1" '$1 == name { print $2, $3, $4, $5; found = 1 } END { exit !found }' \
+    "$kGeometry" || Fail "$kGeometry has no place for $1"
+}
+read -r kFarmLeft kFarmTop _ _ <<<"$(Place ImgFarm)"
+read -r _ _ kClientWidth kClientHeight <<<"$(Place Client)"
+read -r start_left start_top start_width start_height <<<"$(Place Button1)"
+readonly kStartCentre=($((start_left + start_width / 2)) $((start_top + start_height / 2)))
+# shellcheck disable=SC2034  # the client size is for the sourcing scripts
+readonly kFarmLeft kFarmTop kClientWidth kClientHeight kCellPixels=60
+read -r panel_left panel_top panel_width panel_height <<<"$(Place WebBrowser1)"
+readonly kPanel=${panel_width}x${panel_height}+${panel_left}+${panel_top}
 
 # Whether the web panel in a picture of the client area shows the game's own page: its
 # paper colour (#f4efe2) over most of the panel and its green header (#1d7a2e) at the top

@@ -28,7 +28,7 @@ TEST_F(WindowEvents, FarmIgnoresClicksUntilStart) {
   EXPECT_TRUE(form->Button1.isEnabled());
   EXPECT_TRUE(ShowsCanvas(form->ImgFarm, form->screen->ImgFarm));
   EXPECT_TRUE(ShowsCanvas(form->ImgSeq, form->screen->ImgSeq));
-  EXPECT_EQ(form->screen->ImgSeq.Pixel(210, 30), clSoil) << "four empty slots";
+  EXPECT_EQ(form->screen->ImgSeq.Pixel(210, 30), kSoil) << "four empty slots";
 }
 
 TEST_F(WindowEvents, StartDealsAndPlacementsArePaintedAsTheCanvasHasThem) {
@@ -110,7 +110,7 @@ TEST_F(WindowEvents, TrackBarShowsTheSizeAtOnceAndResetTakesIt) {
   EXPECT_EQ(form->LblSize.text(), QStringLiteral("6")) << "a page is one size";
   QTest::mouseClick(&form->Button2, Qt::LeftButton);
   EXPECT_EQ(Game().farm->size, 6);
-  EXPECT_EQ(form->screen->ImgFarm.Pixel(60 * 3 + 30, 10), clBlue) << "the source moved to column 3";
+  EXPECT_EQ(form->screen->ImgFarm.Pixel(60 * 3 + 30, 10), kBlue) << "the source moved to column 3";
   EXPECT_TRUE(ShowsCanvas(form->ImgFarm, form->screen->ImgFarm));
 }
 
@@ -143,7 +143,7 @@ TEST_F(WindowEvents, WholeFiveByFiveGameThroughTheWindow) {
   EXPECT_EQ(form->LblScore.text(), QStringLiteral("10"));
   EXPECT_EQ(form->focusWidget(), &form->ImgFarm) << "the focus stays on the full farm";
   EXPECT_TRUE(ShowsCanvas(form->ImgFarm, form->screen->ImgFarm));
-  EXPECT_EQ(form->screen->ImgSeq.Pixel(30, 30), clSpent) << "nothing left to lay";
+  EXPECT_EQ(form->screen->ImgSeq.Pixel(30, 30), kSpent) << "nothing left to lay";
 
   now += 30;
   form->Timer1Timer();

@@ -39,11 +39,22 @@ TEST_F(FirstPaint, LoadsNoImagePlugin) {
 TEST(GroupBoxFrame, IsDecodedAsQtWouldDecodeIt) {
   const QImage decoded = GroupBoxFrameImage();
   ASSERT_FALSE(decoded.isNull());
-  QImageReader reader(
-      QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+  QImageReader reader(GroupBoxFrameFile());
   const QImage read = reader.read();
   ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
   EXPECT_EQ(decoded.format(), read.format());
   EXPECT_EQ(decoded.size(), read.size());
   EXPECT_EQ(decoded, read);
+}
+
+// The cache key is rebuilt from Qt's own private format: should Qt change it, the frame
+// put in the cache would never be found, and this fails (the paint would still work,
+// only slower, through every image plugin).
+TEST(GroupBoxFrame, IsWhatQtsOwnLoadFindsInTheCache) {
+  const QPixmap put = LoadGroupBoxFrame();
+  ASSERT_FALSE(put.isNull());
+  QPixmap loaded;
+  ASSERT_TRUE(loaded.load(GroupBoxFrameFile()));
+  EXPECT_EQ(loaded.cacheKey(), put.cacheKey())
+      << "QPixmap::load read the file itself: the key no longer matches Qt's";
 }

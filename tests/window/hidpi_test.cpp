@@ -10,6 +10,7 @@
 #include "paint/game_screen.h"
 #include "tests/support/shown_window.h"
 #include "ui/image.h"
+#include "ui/window_geometry.h"
 
 using namespace pellandor::test;
 
@@ -22,8 +23,8 @@ double AskedRatio() {
 
 int Edge(int e) { return static_cast<int>(std::lround(e * AskedRatio())); }
 
-const std::set<QRgb> kBoardColors = {Rgb(clBlack), Rgb(clWhite), Rgb(clSoil), Rgb(clDryDitch),
-                                     Rgb(clGreen), Rgb(clBlue),  Rgb(clSpent)};
+const std::set<QRgb> kBoardColors = {Rgb(kBlack), Rgb(kWhite), Rgb(kSoil), Rgb(kDryDitch),
+                                     Rgb(kGreen), Rgb(kBlue),  Rgb(kSpent)};
 
 testing::AssertionResult OnlyColors(const QImage& shown, const std::set<QRgb>& allowed) {
   for (int y = 0; y < shown.height(); ++y) {
@@ -44,9 +45,9 @@ testing::AssertionResult OutlinedFace(const QImage& shown, const cBlock& b, int 
   auto at = [&](int along) {
     return horizontal ? shown.pixel(along, across) : shown.pixel(across, along);
   };
-  const QRgb face = Rgb(b.dry ? clSoil : clGreen);
+  const QRgb face = Rgb(b.dry ? kSoil : kGreen);
   const int first = Edge(cell), last = Edge(cell + 59) - 1;
-  const QRgb expected[] = {Rgb(clBlack), face, face, Rgb(clBlack)};
+  const QRgb expected[] = {Rgb(kBlack), face, face, Rgb(kBlack)};
   const int where[] = {first, first + 1, last - 1, last};
   for (int i = 0; i < 4; ++i) {
     if (at(where[i]) != expected[i]) {
@@ -55,7 +56,7 @@ testing::AssertionResult OutlinedFace(const QImage& shown, const cBlock& b, int 
     }
   }
   for (int gap = last + 1; gap < Edge(cell + 60); ++gap) {
-    if (at(gap) != Rgb(clWhite)) return testing::AssertionFailure() << "gap pixel " << gap;
+    if (at(gap) != Rgb(kWhite)) return testing::AssertionFailure() << "gap pixel " << gap;
   }
   return testing::AssertionSuccess();
 }
@@ -77,7 +78,7 @@ class HiDpi : public testing::Test, public FormFixture {
 };
 
 TEST_F(HiDpi, LayoutAndClicksStayInTheWindowsOwnPixels) {
-  EXPECT_EQ(form->size(), QSize(928, 556));
+  EXPECT_EQ(form->size(), QSize(kClientPlace.width, kClientPlace.height));
   EXPECT_EQ(form->ImgFarm.geometry(), QRect(380, 8, 540, 540));
   EXPECT_EQ(form->ImgSeq.geometry(), QRect(112, 56, 240, 64));
   EXPECT_EQ(Game().seqIndex, 5);
@@ -121,7 +122,7 @@ TEST_F(HiDpi, DitchesFillTheirScaledBands) {
   for (const QPoint cell : {QPoint(4, 0), QPoint(4, 1), QPoint(3, 1), QPoint(5, 1), QPoint(4, 2)}) {
     const cBlock& b = *Game().farm->block[cell.x()][cell.y()];
     const int x = 60 * cell.x(), y = 60 * cell.y();
-    const QRgb ditch = Rgb(b.dry ? clDryDitch : clBlue), face = Rgb(b.dry ? clSoil : clGreen);
+    const QRgb ditch = Rgb(b.dry ? kDryDitch : kBlue), face = Rgb(b.dry ? kSoil : kGreen);
     const struct {
       bool open;
       int row;

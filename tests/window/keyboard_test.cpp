@@ -261,7 +261,7 @@ TEST_F(Keyboard, WholeFiveByFiveGameWithKeysAlone) {
   // The tiles dealt from kT0 water 13 of the 25 cells: (5 − 3) × 13, and no time bonus.
   EXPECT_EQ(Game().farm->CountWatered(), 13);
   EXPECT_EQ(form->LblScore.text(), QStringLiteral("26"));
-  EXPECT_EQ(form->screen->ImgSeq.Pixel(30, 30), clSpent) << "nothing left to lay";
+  EXPECT_EQ(form->screen->ImgSeq.Pixel(30, 30), kSpent) << "nothing left to lay";
   EXPECT_EQ(Focus(), &form->ImgFarm) << "the focus stays on the farm after the last tile";
 
   // A key more — a double press, or a player who did not see the end — costs nothing.
