@@ -17,11 +17,10 @@
 #include "icons.h"
 #include "paint/cell_pixels.h"
 #include "watchers.h"
+#include "window_size.h"
 
 namespace {
 
-constexpr int kClientWidth = 928;
-constexpr int kClientHeight = 556;
 constexpr int kTimerMilliseconds = 1000;
 const QColor kScoreGreen(0, 128, 0);
 
