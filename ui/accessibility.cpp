@@ -12,6 +12,7 @@
 
 #include "accessible_text.h"
 #include "farm_accessible.h"
+#include "focus_ring.h"
 #include "form_view.h"
 
 namespace {
@@ -88,12 +89,13 @@ class TWithoutCaptions : public QAccessibleWidget {
  private:
   std::vector<const QWidget*> captions;
 
-  // The child widgets as Qt's own containers list them: all but windows of their own.
+  // The child widgets as Qt's own containers list them: all but windows of their own,
+  // and the rings that show the focus, which the reader hears as the control focused.
   std::vector<QWidget*> Children() const {
     std::vector<QWidget*> children;
     for (QObject* object : widget()->children()) {
       auto* child = qobject_cast<QWidget*>(object);
-      if (!child || child->isWindow()) continue;
+      if (!child || child->isWindow() || IsFocusRing(child)) continue;
       if (std::find(captions.begin(), captions.end(), child) != captions.end()) continue;
       children.push_back(child);
     }

@@ -12,6 +12,7 @@
 #include "accessibility.h"
 #include "accessible_text.h"
 #include "error_box.h"
+#include "focus_ring.h"
 #include "fonts.h"
 #include "group_box_frame.h"
 #include "icons.h"
@@ -214,6 +215,11 @@ void TForm1::BuildControls() {
   setTabOrder(&Button2, &ImgFarm);
   setTabOrder(&ImgFarm, &WebBrowser1);
   WebBrowser1.SetFocusHome(ImgFarm);  // F6 and Esc come back here from the page
+  // The farm shows its focus as its cursor; every other control, by a ring around it.
+  for (QWidget* control : {static_cast<QWidget*>(&Button1), static_cast<QWidget*>(&TrackBar1),
+                           static_cast<QWidget*>(&Button2)}) {
+    new TFocusRing(*control);
+  }
 }
 
 // Centred in the work area; where the work area is smaller than the window (a
