@@ -172,9 +172,17 @@ TForm1::TForm1(std::function<std::int64_t()> clock)
 }
 
 cFormView TForm1::View() {
-  return {*this,        *screen,  ImgFarm, ImgSeq,
-          LblTimeUsed,  LblScore, LblSize, {&Label2, &Label3, &Label4},
-          {&GroupBox1}, news};
+  return {*this,
+          *screen,
+          ImgFarm,
+          ImgSeq,
+          LblTimeUsed,
+          LblScore,
+          LblSize,
+          {&Label2, &Label3, &Label4},
+          {&GroupBox1},
+          news,
+          {&Button1, &Button2}};
 }
 
 void TForm1::BuildControls() {
