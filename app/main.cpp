@@ -8,10 +8,12 @@
 #include "ui/error_box.h"
 #include "ui/icons.h"
 #include "ui/unit1.h"
+#include "ui/window_scale.h"
 
 int main(int argc, char** argv) {
   PrepareProcess();
   WatchForNoDisplay();
+  FitScaleToScreens();  // before Qt reads its scale, as the application object is built
   QApplication application(argc, argv);
   DisplayFound();
   if (!DisplayCanShowTheGame()) return 1;
