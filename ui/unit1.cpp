@@ -8,6 +8,7 @@
 #include <array>
 #include <ctime>
 #include <exception>
+#include <initializer_list>
 
 #include "accessibility.h"
 #include "accessible_text.h"
@@ -223,9 +224,10 @@ void TForm1::BuildControls() {
   setTabOrder(&Button2, &ImgFarm);
   setTabOrder(&ImgFarm, &WebBrowser1);
   WebBrowser1.SetFocusHome(ImgFarm);  // F6 and Esc come back here from the page
-  // The farm shows its focus as its cursor; every other control, by a ring around it.
-  for (QWidget* control : {static_cast<QWidget*>(&Button1), static_cast<QWidget*>(&TrackBar1),
-                           static_cast<QWidget*>(&Button2)}) {
+  // The farm shows its focus as its cursor; every other control, the web panel's page
+  // while it has the keys included, by a ring around it.
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{&Button1, &TrackBar1, &Button2, &WebBrowser1}) {
     new TFocusRing(*control);
   }
 }
