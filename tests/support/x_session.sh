@@ -21,9 +21,11 @@ RequireTools() {
 
 # Xvfb picks a free display itself and writes its number to fd 3. The caller
 # may set `screen_size` (WIDTHxHEIGHTxDEPTH) for another screen than 1280x1024.
+# With -noreset what a test sets on the server (xrdb's resources) outlasts the
+# client that set it, as on a desktop.
 StartDisplay() {
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024x24}" -nolisten tcp 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024x24}" -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
   xvfb_pid=$!
   local tries number=""
