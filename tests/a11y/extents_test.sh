@@ -21,19 +21,9 @@ work=$(mktemp -d)
 StopSessionOnExit
 
 RequireTools
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' ||
-  Fail "python3-gi or gir1.2-atspi-2.0 is missing (scripts/setup.sh installs them)"
-command -v xrdb >/dev/null || Fail "xrdb is missing (scripts/setup.sh installs it)"
-
+FindAtspiPython
 screen_size=${screen}x24 StartDisplay
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
-case $how in
-  factor) export QT_SCALE_FACTOR=$scale ;;
-  dpi) echo "Xft.dpi: $(awk -v s="$scale" 'BEGIN { printf "%d", 96 * s }')" | xrdb -nocpp -merge ;;
-  *) Fail "unknown way of scaling: $how" ;;
-esac
+ScaleDesktop "$how" "$scale"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 StartGame "$game"
 timeout 60 "$python" "$here/extents.py" "$originX" "$originY" "$shown"

@@ -16,14 +16,8 @@ work=$(mktemp -d)
 StopSessionOnExit
 
 RequireTools
-command -v xrdb >/dev/null || Fail "xrdb is missing (scripts/setup.sh installs it)"
 screen_size=${screen}x24 StartDisplay
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
-case $how in
-  factor) export QT_SCALE_FACTOR=$scale ;;
-  dpi) echo "Xft.dpi: $(awk -v s="$scale" 'BEGIN { printf "%d", 96 * s }')" | xrdb -nocpp -merge ;;
-  *) Fail "unknown way of scaling: $how" ;;
-esac
+ScaleDesktop "$how" "$scale"
 StartGame "$game"
 
 # A length of the window's own, in the screen's pixels.

@@ -62,6 +62,21 @@ StartGame() {
   done < <(xdotool getwindowgeometry --shell "$window")
 }
 
+# Sets the desktop's scale as desktops set it: "factor" by QT_SCALE_FACTOR, "dpi" by an
+# Xft.dpi of 96 × SCALE in the server's resources (after StartDisplay, before StartGame).
+ScaleDesktop() {
+  local how=$1 scale=$2
+  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
+  case $how in
+    factor) export QT_SCALE_FACTOR=$scale ;;
+    dpi)
+      command -v xrdb >/dev/null || Fail "xrdb is missing (scripts/setup.sh installs it)"
+      echo "Xft.dpi: $(awk -v s="$scale" 'BEGIN { printf "%d", 96 * s }')" | xrdb -nocpp -merge
+      ;;
+    *) Fail "unknown way of scaling: $how" ;;
+  esac
+}
+
 # Press and release at a point of the client area.
 Click() {
   xdotool mousemove --sync $((originX + $1)) $((originY + $2)) click 1
