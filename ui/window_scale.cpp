@@ -33,7 +33,7 @@ std::string Number(double value) {
   return text.str();
 }
 
-// Qt's own order of reading: the variables below decide its scale the player's way.
+// Any of these and the player has told Qt how to scale the screens: their choice stands.
 bool PlayerChoseScaling() {
   for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_USE_PHYSICAL_DPI",
                            "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI"}) {
