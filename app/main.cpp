@@ -13,8 +13,10 @@
 int main(int argc, char** argv) {
   PrepareProcess();
   WatchForNoDisplay();
-  FitScaleToScreens();  // before Qt reads its scale, as the application object is built
+  // Set before Qt reads its scale, as the application object is built, and put back after.
+  const cSavedVariables playersScale = FitScaleToScreens();
   QApplication application(argc, argv);
+  RestoreVariables(playersScale);
   DisplayFound();
   if (!DisplayCanShowTheGame()) return 1;
   application.setWindowIcon(ProgramIcon());

@@ -96,11 +96,30 @@ std::vector<std::pair<std::string, std::string>> FittingScaleVariables(
   return {{"QT_SCALE_FACTOR", "1"}, {"QT_SCREEN_SCALE_FACTORS", factors}};
 }
 
-void FitScaleToScreens() {
-  if (PlayerChoseScaling() || !QtWillUseX()) return;
-  const std::optional<cXScreens> x = ReadXScreens();
-  if (!x) return;
-  for (const auto& [name, value] : FittingScaleVariables(WantedScale(x->xftDpi), x->screens)) {
+cSavedVariables SetVariables(const std::vector<std::pair<std::string, std::string>>& variables) {
+  cSavedVariables saved;
+  for (const auto& [name, value] : variables) {
+    std::optional<std::string> before;
+    if (qEnvironmentVariableIsSet(name.c_str())) before = qgetenv(name.c_str()).toStdString();
+    saved.emplace_back(name, before);
     qputenv(name.c_str(), QByteArray::fromStdString(value));
   }
+  return saved;
+}
+
+void RestoreVariables(const cSavedVariables& saved) {
+  for (const auto& [name, before] : saved) {
+    if (before) {
+      qputenv(name.c_str(), QByteArray::fromStdString(*before));
+    } else {
+      qunsetenv(name.c_str());
+    }
+  }
+}
+
+cSavedVariables FitScaleToScreens() {
+  if (PlayerChoseScaling() || !QtWillUseX()) return {};
+  const std::optional<cXScreens> x = ReadXScreens();
+  if (!x) return {};
+  return SetVariables(FittingScaleVariables(WantedScale(x->xftDpi), x->screens));
 }

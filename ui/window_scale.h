@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,17 @@ double FittingScale(double wanted, const cScreenArea& area);
 std::vector<std::pair<std::string, std::string>> FittingScaleVariables(
     double wanted, const std::vector<cScreenArea>& screens);
 
+/// Variables as they stood before they were set: each name and its value, or none.
+using cSavedVariables = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+/// Sets `variables` in the process's environment; returns what they were.
+cSavedVariables SetVariables(const std::vector<std::pair<std::string, std::string>>& variables);
+/// Puts the variables back as they were, set or unset.
+void RestoreVariables(const cSavedVariables& saved);
+
 /// Reads the display server before Qt does and sets the variables of
-/// FittingScaleVariables, so the window is built at the scale that fits. Does
+/// FittingScaleVariables, so the window is built at the scale that fits; returns
+/// what they were, for RestoreVariables once the application object has read them,
+/// so a program the game opens (a link's browser) scales as the player set it. Does
 /// nothing where the player set how Qt scales screens, or where no X server is used.
-void FitScaleToScreens();
+cSavedVariables FitScaleToScreens();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +101,20 @@ TEST(WindowScale, TellsQtTheScaleOfEachScreen) {
   for (const VariablesCase& c : kVariablesCases) {
     EXPECT_EQ(FittingScaleVariables(c.wanted, c.screens), c.set) << c.what;
   }
+}
+
+// What the game sets for Qt goes back as the player had it, set or unset, once Qt has read it.
+TEST(WindowScale, VariablesGoBackAsThePlayerHadThem) {
+  qputenv("PELLANDOR_TEST_SET", "2");
+  qunsetenv("PELLANDOR_TEST_UNSET");
+  const cSavedVariables saved =
+      SetVariables({{"PELLANDOR_TEST_SET", "1"}, {"PELLANDOR_TEST_UNSET", "screen=1.8"}});
+  EXPECT_EQ(qgetenv("PELLANDOR_TEST_SET"), "1");
+  EXPECT_EQ(qgetenv("PELLANDOR_TEST_UNSET"), "screen=1.8");
+  RestoreVariables(saved);
+  EXPECT_EQ(qgetenv("PELLANDOR_TEST_SET"), "2");
+  EXPECT_FALSE(qEnvironmentVariableIsSet("PELLANDOR_TEST_UNSET"));
+  qunsetenv("PELLANDOR_TEST_SET");
 }
 
 }  // namespace
