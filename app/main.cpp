@@ -8,11 +8,15 @@
 #include "ui/error_box.h"
 #include "ui/icons.h"
 #include "ui/unit1.h"
+#include "ui/window_scale.h"
 
 int main(int argc, char** argv) {
   PrepareProcess();
   WatchForNoDisplay();
+  // Set before Qt reads its scale, as the application object is built, and put back after.
+  const cSavedVariables playersScale = FitScaleToScreens();
   QApplication application(argc, argv);
+  RestoreVariables(playersScale);
   DisplayFound();
   if (!DisplayCanShowTheGame()) return 1;
   application.setWindowIcon(ProgramIcon());

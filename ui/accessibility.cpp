@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -12,24 +13,47 @@
 
 #include "accessible_text.h"
 #include "farm_accessible.h"
+#include "focus_ring.h"
 #include "form_view.h"
+#include "screen_extents.h"
 
 namespace {
 
+/// A control of the window as Qt's own accessible widget is, but placed where the
+/// screen shows it (ScreenExtents), for each of the game's own objects below.
+class TPlacedWidget : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  QRect rect() const override { return ScreenExtents(*widget(), QAccessibleWidget::rect()); }
+};
+
+/// A push button as Qt speaks one: its name, its description, and Press.
+class TPlacedButton : public TPlacedWidget {
+ public:
+  explicit TPlacedButton(QAbstractButton* button) : TPlacedWidget(button, QAccessible::Button) {}
+
+  QStringList actionNames() const override {
+    return QStringList(pressAction()) + TPlacedWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != pressAction()) return TPlacedWidget::doAction(action);
+    auto* button = static_cast<QAbstractButton*>(widget());
+    if (button->isEnabled()) button->click();
+  }
+};
+
 /// A control whose name or description is read from the game when the reader
 /// asks, so a value that changes every second sends the reader nothing.
-class TSpokenWidget : public QAccessibleWidget {
+class TSpokenWidget : public TPlacedWidget {
  public:
   TSpokenWidget(QWidget* widget, QAccessible::Role role, std::function<QString()> name,
                 std::function<QString()> description = {})
-      : QAccessibleWidget(widget, role),
-        name(std::move(name)),
-        description(std::move(description)) {}
+      : TPlacedWidget(widget, role), name(std::move(name)), description(std::move(description)) {}
 
   QString text(QAccessible::Text what) const override {
     if (what == QAccessible::Name && name) return name();
     if (what == QAccessible::Description && description) return description();
-    return QAccessibleWidget::text(what);
+    return TPlacedWidget::text(what);
   }
 
  private:
@@ -67,10 +91,10 @@ class TShownWindows : public QAccessibleApplication {
 /// A container whose children a reader meets, less the caption labels: the
 /// number above each caption says the caption's words with the number, so a
 /// reader hears each label once.
-class TWithoutCaptions : public QAccessibleWidget {
+class TWithoutCaptions : public TPlacedWidget {
  public:
   TWithoutCaptions(QWidget* widget, QAccessible::Role role, std::vector<const QWidget*> captions)
-      : QAccessibleWidget(widget, role), captions(std::move(captions)) {}
+      : TPlacedWidget(widget, role), captions(std::move(captions)) {}
 
   int childCount() const override { return static_cast<int>(Children().size()); }
   QAccessibleInterface* child(int index) const override {
@@ -88,12 +112,13 @@ class TWithoutCaptions : public QAccessibleWidget {
  private:
   std::vector<const QWidget*> captions;
 
-  // The child widgets as Qt's own containers list them: all but windows of their own.
+  // The child widgets as Qt's own containers list them: all but windows of their own,
+  // and the rings that show the focus, which the reader hears as the control focused.
   std::vector<QWidget*> Children() const {
     std::vector<QWidget*> children;
     for (QObject* object : widget()->children()) {
       auto* child = qobject_cast<QWidget*>(object);
-      if (!child || child->isWindow()) continue;
+      if (!child || child->isWindow() || IsFocusRing(child)) continue;
       if (std::find(captions.begin(), captions.end(), child) != captions.end()) continue;
       children.push_back(child);
     }
@@ -188,6 +213,9 @@ QAccessibleInterface* ObjectOf(const cFormView& view, QObject* object) {
     if (object == box) return new TWithoutCaptions(box, QAccessible::Grouping, view.captions);
   }
   if (object == &view.farm) return new TFarmAccessible(view);
+  for (QAbstractButton* button : view.buttons) {
+    if (object == button) return new TPlacedButton(button);
+  }
   if (object == &view.preview) {
     QWidget* preview = &view.preview;
     return new TSpokenWidget(

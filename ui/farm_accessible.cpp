@@ -4,6 +4,7 @@
 
 #include "accessible_text.h"
 #include "paint/cell_pixels.h"
+#include "screen_extents.h"
 
 namespace {
 
@@ -47,8 +48,10 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
     const QRect cell(columnIndex() * kCellPixels, rowIndex() * kCellPixels, kCellPixels,
                      kCellPixels);
     const int inset = twin;
-    return cell.adjusted(inset, inset, -inset, -inset)
-        .translated(farm.view.farm.mapToGlobal(QPoint(0, 0)));
+    const QWidget& image = farm.view.farm;
+    return ScreenExtents(
+        image,
+        cell.adjusted(inset, inset, -inset, -inset).translated(image.mapToGlobal(QPoint(0, 0))));
   }
 
   QAccessible::State state() const override {
@@ -129,6 +132,8 @@ QString TFarmAccessible::text(QAccessible::Text what) const {
   return QAccessibleWidget::text(what);
 }
 
+QRect TFarmAccessible::rect() const { return ScreenExtents(view.farm, QAccessibleWidget::rect()); }
+
 int TFarmAccessible::childCount() const { return Size() * Size(); }
 
 QAccessibleInterface* TFarmAccessible::child(int index) const {
@@ -153,7 +158,7 @@ int TFarmAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* TFarmAccessible::childAt(int x, int y) const {
-  const QPoint at = view.farm.mapFromGlobal(QPoint(x, y));
+  const QPoint at = view.farm.mapFromGlobal(FromScreenPoint(view.farm, QPoint(x, y)));
   if (at.x() < 0 || at.y() < 0) return nullptr;
   const cGridCell cell = CellAt(at.x(), at.y());
   if (cell.column >= Size() || cell.row >= Size()) return nullptr;

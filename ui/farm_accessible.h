@@ -28,6 +28,7 @@ class TFarmAccessible : public QAccessibleWidget {
   void ForgetCells();
 
   QString text(QAccessible::Text what) const override;
+  QRect rect() const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;

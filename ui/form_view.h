@@ -11,6 +11,8 @@
 #include "model/game.h"
 #include "paint/game_screen.h"
 
+class QAbstractButton;
+
 /// The window's changes of state, told after each event has run. Each hook
 /// may be left empty; the screen reader's code sets them when it is installed.
 struct cFormNews {
@@ -42,6 +44,8 @@ struct cFormView {
   /// The boxes that hold captions besides the window itself.
   std::vector<QWidget*> boxes;
   cFormNews& news;
+  /// The push buttons, spoken as Qt speaks them, placed on the screen as it shows them.
+  std::vector<QAbstractButton*> buttons;
 
   const cGame& Game() const { return *screen.game; }
 };

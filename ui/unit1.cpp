@@ -8,10 +8,12 @@
 #include <array>
 #include <ctime>
 #include <exception>
+#include <initializer_list>
 
 #include "accessibility.h"
 #include "accessible_text.h"
 #include "error_box.h"
+#include "focus_ring.h"
 #include "fonts.h"
 #include "group_box_frame.h"
 #include "icons.h"
@@ -167,9 +169,17 @@ TForm1::TForm1(std::function<std::int64_t()> clock)
 }
 
 cFormView TForm1::View() {
-  return {*this,        *screen,  ImgFarm, ImgSeq,
-          LblTimeUsed,  LblScore, LblSize, {&Label2, &Label3, &Label4},
-          {&GroupBox1}, news};
+  return {*this,
+          *screen,
+          ImgFarm,
+          ImgSeq,
+          LblTimeUsed,
+          LblScore,
+          LblSize,
+          {&Label2, &Label3, &Label4},
+          {&GroupBox1},
+          news,
+          {&Button1, &Button2}};
 }
 
 void TForm1::BuildControls() {
@@ -210,6 +220,12 @@ void TForm1::BuildControls() {
   setTabOrder(&Button2, &ImgFarm);
   setTabOrder(&ImgFarm, &WebBrowser1);
   WebBrowser1.SetFocusHome(ImgFarm);  // F6 and Esc come back here from the page
+  // The farm shows its focus as its cursor; every other control, the web panel's page
+  // while it has the keys included, by a ring around it.
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{&Button1, &TrackBar1, &Button2, &WebBrowser1}) {
+    new TFocusRing(*control);
+  }
 }
 
 // Centred in the work area; where the work area is smaller than the window (a

@@ -19,11 +19,7 @@ work=$(mktemp -d)
 StopSessionOnExit
 
 RequireTools
-# Debian's Python, where python3-gi and gir1.2-atspi-2.0 put their modules.
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' ||
-  Fail "python3-gi or gir1.2-atspi-2.0 is missing (scripts/setup.sh installs them)"
+FindAtspiPython
 
 StartDisplay
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -57,10 +57,12 @@ case $mode in
     Same "the window's minimum size is its content" "${kClientWidth}x${kClientHeight}" "$(MinimumSize)"
     ;;
   small-screen)
-    # 200 % on a 1080-line screen: the window is taller than the screen.
-    screen_size=1920x1080x24 StartDisplay
+    # 200 % on a screen too small for the window even at 1×, where the window keeps that
+    # scale (it is never shrunk below it) and is wider than the screen.
+    screen_size=800x600x24 StartDisplay
     QT_SCALE_FACTOR=2 StartGame "$game"
-    ((clientHeight > 1080)) || Fail "the window (${clientHeight} lines) fits the screen: no test"
+    ((clientWidth == 928 && clientHeight == 556)) ||
+      Fail "the window is ${clientWidth}x${clientHeight}, not 928x556 as at 1×"
     ((originX >= 0 && originY >= 0)) ||
       Fail "the window opens at ${originX},${originY}, its top or left edge off the screen"
     echo "ok: the ${clientWidth}x${clientHeight} window opens at ${originX},${originY}, its top on screen"

@@ -23,3 +23,12 @@ RunOnPrivateBus() {
     PELLANDOR_PRIVATE_BUS=1 dbus-run-session -- bash "$script" "$@" || status=$?
   exit "$status"
 }
+
+# Sets `python` to Debian's Python, where python3-gi and gir1.2-atspi-2.0 put their
+# modules, or fails saying what is missing.
+FindAtspiPython() {
+  python=/usr/bin/python3
+  [ -x "$python" ] || python=python3
+  "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' ||
+    Fail "python3-gi or gir1.2-atspi-2.0 is missing (scripts/setup.sh installs them)"
+}

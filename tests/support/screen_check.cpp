@@ -7,9 +7,12 @@
 //   pellandor_screen_check pick SHOT                       (prints C,R for the current tile)
 //   pellandor_screen_check page SHOT [0xRRGGBB]            (the web panel shows a page)
 //   pellandor_screen_check locate SHOT                     (prints the client area as WxH+X+Y)
+//   pellandor_screen_check tiles SHOT SCALE [C,R …]        (tiles on exactly these cells)
+//   pellandor_screen_check focus SHOT UNFOCUSED SCALE L T W H   (the focus shown along L,T W×H)
 //
 // A shot is a PPM of the window's client area, or of a whole screen that shows
-// the window somewhere (as a compositor's screenshot does). Exits 0 when it
+// the window somewhere (as a compositor's screenshot does); for tiles and focus,
+// of the client area shown at SCALE screen pixels to one of the window's. Exits 0 when it
 // shows what it must, 1 with the reasons when it does not, 2 when it cannot be read.
 #include <exception>
 #include <iostream>
@@ -19,6 +22,7 @@
 
 #include "picture.h"
 #include "player.h"
+#include "scaled_checks.h"
 #include "screen_checks.h"
 #include "shown_game.h"
 
@@ -79,6 +83,22 @@ int Page(const std::vector<std::string>& args) {
   return problems.empty() ? kPassed : kFailed;
 }
 
+int Scaled(const std::string& command, const std::vector<std::string>& args) {
+  const Picture shot = ReadPpm(args.at(0));
+  Problems problems;
+  if (command == "tiles") {
+    std::vector<Cell> laid;
+    for (std::size_t i = 2; i < args.size(); ++i) laid.push_back(ParseCell(args[i]));
+    problems = CheckTilesAtScale(shot, std::stod(args.at(1)), laid);
+  } else {
+    const Area area{std::stoi(args.at(3)), std::stoi(args.at(4)), std::stoi(args.at(5)),
+                    std::stoi(args.at(6))};
+    problems = CheckFocusShown(shot, ReadPpm(args.at(1)), std::stod(args.at(2)), area);
+  }
+  for (const std::string& problem : problems) std::cout << args[0] << ": " << problem << "\n";
+  return problems.empty() ? kPassed : kFailed;
+}
+
 int Check(const std::string& command, const std::vector<std::string>& args) {
   const Picture window = ClientArea(ReadPpm(args.at(0)));
   const cGame shown = ReadShownGame(window);
@@ -109,6 +129,9 @@ int main(int argc, char** argv) {
     if (command == "pick" && args.size() == 1) return Pick(args[0]);
     if (command == "locate" && args.size() == 1) return Locate(args[0]);
     if (command == "page" && (args.size() == 1 || args.size() == 2)) return Page(args);
+    if ((command == "tiles" && args.size() >= 2) || (command == "focus" && args.size() == 7)) {
+      return Scaled(command, args);
+    }
     return Check(command, args);
   } catch (const std::exception& error) {
     std::cout << error.what() << "\n";

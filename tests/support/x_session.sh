@@ -45,9 +45,11 @@ RequireTools() {
 
 # Xvfb picks a free display itself and writes its number to fd 3. The caller
 # may set `screen_size` (WIDTHxHEIGHTxDEPTH) for another screen than 1280x1024.
+# With -noreset what a test sets on the server (xrdb's resources) outlasts the
+# client that set it, as on a desktop.
 StartDisplay() {
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024x24}" -nolisten tcp 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024x24}" -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
   xvfb_pid=$!
   local tries number=""
@@ -82,6 +84,21 @@ StartGame() {
       HEIGHT) clientHeight=$value ;;
     esac
   done < <(xdotool getwindowgeometry --shell "$window")
+}
+
+# Sets the desktop's scale as desktops set it: "factor" by QT_SCALE_FACTOR, "dpi" by an
+# Xft.dpi of 96 × SCALE in the server's resources (after StartDisplay, before StartGame).
+ScaleDesktop() {
+  local how=$1 scale=$2
+  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
+  case $how in
+    factor) export QT_SCALE_FACTOR=$scale ;;
+    dpi)
+      command -v xrdb >/dev/null || Fail "xrdb is missing (scripts/setup.sh installs it)"
+      echo "Xft.dpi: $(awk -v s="$scale" 'BEGIN { printf "%d", 96 * s }')" | xrdb -nocpp -merge
+      ;;
+    *) Fail "unknown way of scaling: $how" ;;
+  esac
 }
 
 # Press and release at a point of the client area.
