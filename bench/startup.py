@@ -455,7 +455,7 @@ class Run:
         woken, ticks, began = Wakeups(tree), CpuTicks(tree), time.monotonic()
         time.sleep(seconds)
         elapsed = time.monotonic() - began
-        self.result["idle_wakeups_per_s"] = (Wakeups(tree) - woken) / elapsed
+        self.result["idle_wakeups_per_second"] = (Wakeups(tree) - woken) / elapsed
         self.result["idle_untouched_cpu_percent"] = \
             100 * (CpuTicks(tree) - ticks) / os.sysconf("SC_CLK_TCK") / elapsed
         self.result["idle_processes"] = len(tree)
@@ -533,7 +533,7 @@ def PairedRatios(results, numerator, denominator, key):
 def Report(results, runs):
     print("\nmedians over", runs, "rounds (after one warm-up run of each program)")
     keys = ["mapped_s", "board_s", "page_s", "footprint_mib", "pss_mib", "processes",
-            "idle_cpu_percent", "idle_wakeups_per_s", "idle_untouched_cpu_percent"]
+            "idle_cpu_percent", "idle_wakeups_per_second", "idle_untouched_cpu_percent"]
     print(f"{'program':18}" + "".join(f"{k:>18}" for k in keys))
     medians = {}
     for name, rows in results.items():
