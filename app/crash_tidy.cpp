@@ -51,15 +51,23 @@ void EmptyFolder(int folder, int depth) {
   }
 }
 
-void TidyAndDie(int signal) {
-  StopTidyingOnCrash();  // the game's own handlers, or the default, for the signal raised again
+// A fault the processor raised happens again when the handler returns, now to the handlers
+// there were before (a sanitizer's, or the default with its core dump), at the faulting
+// instruction itself; any other crash is raised again.
+bool Refaults(int signal, const siginfo_t* info) {
+  const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+  return fault && info->si_code > 0;
+}
+
+void TidyAndDie(int signal, siginfo_t* info, void*) {
+  StopTidyingOnCrash();
   const int folder = open(tidied, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folder >= 0) {
     EmptyFolder(folder, 0);
     close(folder);
     rmdir(tidied);
   }
-  raise(signal);
+  if (!Refaults(signal, info)) raise(signal);
 }
 
 }  // namespace
@@ -67,8 +75,8 @@ void TidyAndDie(int signal) {
 void TidyOnCrash(const char* folder) {
   tidied = folder;
   struct sigaction action = {};
-  action.sa_handler = TidyAndDie;
-  action.sa_flags = SA_NODEFER;
+  action.sa_sigaction = TidyAndDie;
+  action.sa_flags = SA_SIGINFO | SA_NODEFER;
   sigemptyset(&action.sa_mask);
   for (std::size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i], &action, &before[i]);
   guarding = true;

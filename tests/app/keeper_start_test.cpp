@@ -89,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(Crashes, CrashBeforeTheFirstFrame,
                            return std::string(sigabbrev_np(info.param));
                          });
 
+// A real bad access, not a raised signal: the game dies of it where it happened.
+TEST(CrashBeforeTheFirstFrame, ABadAccessLeavesNoRunFolder) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const pid_t run = StartRun(temp.path(), [] {
+    if (KeeperStarted()) return 2;
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+    return 4;
+  });
+  int status = 0;
+  ASSERT_EQ(waitpid(run, &status, 0), run);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exited with " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  EXPECT_EQ(Entries(temp.path()).join(' ').toStdString(), "");
+}
+
 // No keeper until a window's first frame is out; then one, and a run killed outright leaves
 // its folder to it.
 TEST(KeeperStart, ComesAfterTheFirstFrameAndTidiesAfterAKill) {
