@@ -63,6 +63,15 @@ class TPaintedWidget : public QWidget {
   void paintEvent(QPaintEvent*) override { painted = true; }
 };
 
+// The run died of `crash`, as it would have without the tidying, and left nothing in `temp`.
+void ExpectDiedOf(pid_t run, int crash, const QString& temp) {
+  int status = 0;
+  ASSERT_EQ(waitpid(run, &status, 0), run);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exited with " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), crash);
+  EXPECT_EQ(Entries(temp).join(' ').toStdString(), "");
+}
+
 class CrashBeforeTheFirstFrame : public testing::TestWithParam<int> {};
 
 // The game dies of the crash as before, and takes its folder with it.
@@ -76,11 +85,7 @@ TEST_P(CrashBeforeTheFirstFrame, LeavesNoRunFolder) {
     raise(crash);
     return 4;
   });
-  int status = 0;
-  ASSERT_EQ(waitpid(run, &status, 0), run);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "exited with " << WEXITSTATUS(status);
-  EXPECT_EQ(WTERMSIG(status), crash);
-  EXPECT_EQ(Entries(temp.path()).join(' ').toStdString(), "");
+  ExpectDiedOf(run, crash, temp.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Crashes, CrashBeforeTheFirstFrame,
@@ -99,11 +104,7 @@ TEST(CrashBeforeTheFirstFrame, ABadAccessLeavesNoRunFolder) {
     *nowhere = 1;
     return 4;
   });
-  int status = 0;
-  ASSERT_EQ(waitpid(run, &status, 0), run);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "exited with " << WEXITSTATUS(status);
-  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
-  EXPECT_EQ(Entries(temp.path()).join(' ').toStdString(), "");
+  ExpectDiedOf(run, SIGSEGV, temp.path());
 }
 
 // No keeper until a window's first frame is out; then one, and a run killed outright leaves
