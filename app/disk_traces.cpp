@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 #include "ending_signals.h"
-#include "keeper.h"
+#include "keeper_start.h"
 #include "run_folder.h"
 #include "runtime_folder.h"
 
@@ -20,7 +20,7 @@ void PreventDiskTraces() {
   const std::string& folder = MakeRunFolder();
   if (folder.empty()) return;
   LendRuntimeFolder(folder);
-  StartKeeper(TakeAwayRunFolders);
+  StartKeeperAfterFirstFrame(TakeAwayRunFolders, folder.c_str());
   EndOnSignals();
   qAddPreRoutine(QuitOnSignals);
   qAddPostRoutine(TakeAwayRunFolders);

@@ -84,7 +84,9 @@ def main():
     xvfb, display = startup.StartXvfb()
     rows = {name: [] for name in programs}
     with tempfile.TemporaryDirectory(prefix="pellandor-phases-") as scratch:
-        env = dict(os.environ, DISPLAY=display, XDG_CACHE_HOME=scratch)
+        # The game ends at its first frame, before its keeper starts: its run's folder goes
+        # with the scratch folder.
+        env = dict(os.environ, DISPLAY=display, XDG_CACHE_HOME=scratch, TMPDIR=scratch)
         env.pop("QT_QPA_PLATFORM", None)
         out = pathlib.Path(scratch) / "phases.json"
         try:

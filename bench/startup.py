@@ -7,8 +7,9 @@ For every run it reports when the top-level window was mapped, when the farm
 shows the board (the source cell's green), when the web panel shows the start
 page (served from 127.0.0.1 by this script), the PSS of the whole process tree
 once the page is in and its footprint (the figure of record: other programs
-on the machine cannot skew it, as they do PSS), and, for the game, the CPU the process tree uses over an idle
-stretch with the countdown running. It also checks that the game keeps one
+on the machine cannot skew it, as they do PSS), the wake-ups a second and CPU of all its
+processes left alone (the game's keeper included, which is nobody's child), and, for the
+game, the CPU the process tree uses over an idle stretch with the countdown running. It also checks that the game keeps one
 native window all along and that no frame after the board has appeared is
 blank. Window pixels are read straight from the X server with XGetImage, which
 is fast enough to poll every half millisecond and never waits for a click.
@@ -173,13 +174,55 @@ def Children():
     return parents
 
 
+def Pipes(pid):
+    """The pipes a process holds open, by inode."""
+    held = set()
+    with contextlib.suppress(OSError):
+        for fd in os.listdir(f"/proc/{pid}/fd"):
+            with contextlib.suppress(OSError):
+                link = os.readlink(f"/proc/{pid}/fd/{fd}")
+                if link.startswith("pipe:"):
+                    held.add(link)
+    return held
+
+
+def Keepers(tree, parents):
+    """The run's keeper is nobody's child: it is found by its name and by the pipe it shares
+    with the game, whose end tells it the game is gone."""
+    held = set().union(*(Pipes(pid) for pid in tree))
+    found = []
+    for pid in parents:
+        with contextlib.suppress(OSError):
+            if pid not in tree and \
+                    pathlib.Path(f"/proc/{pid}/comm").read_text().strip() == "pellandor-keep" \
+                    and Pipes(pid) & held:
+                found.append(pid)
+    return found
+
+
 def Tree(root):
+    """The program, everything it started, and its keeper."""
     parents = Children()
     tree, frontier = [root], [root]
     while frontier:
         frontier = [pid for pid, parent in parents.items() if parent in frontier]
         tree += frontier
-    return tree
+    return tree + Keepers(tree, parents)
+
+
+def Wakeups(pids):
+    """Voluntary context switches of every thread of the processes: each is a thread going
+    to sleep, so each is a wake-up after it. (Involuntary ones are the machine's load.)"""
+    total = 0
+    for pid in pids:
+        with contextlib.suppress(OSError):
+            for task in os.listdir(f"/proc/{pid}/task"):
+                with contextlib.suppress(OSError):
+                    for line in pathlib.Path(f"/proc/{pid}/task/{task}/status").read_text() \
+                            .splitlines():
+                        if line.startswith("voluntary_ctxt_switches:"):
+                            total += int(line.split()[1])
+    return total
 
 
 def Rollup(pid):
@@ -413,6 +456,18 @@ class Run:
         self.result["engine_sharers_outside"] = EngineSharers(set(tree))
         self.result["footprint_mib"] = FootprintMiB(tree)
 
+    def IdleWakeups(self, seconds):
+        """Wake-ups a second and CPU of all the program's processes, shown and left alone: no
+        game running, the page (if any) loaded."""
+        tree = Tree(self.process.pid)
+        woken, ticks, began = Wakeups(tree), CpuTicks(tree), time.monotonic()
+        time.sleep(seconds)
+        elapsed = time.monotonic() - began
+        self.result["idle_wakeups_per_second"] = (Wakeups(tree) - woken) / elapsed
+        self.result["idle_untouched_cpu_percent"] = \
+            100 * (CpuTicks(tree) - ticks) / os.sysconf("SC_CLK_TCK") / elapsed
+        self.result["idle_processes"] = len(tree)
+
     def IdleCpu(self, seconds):
         x, y = START_BUTTON
         subprocess.run(["xdotool", "mousemove", "--window", str(self.window), str(x), str(y),
@@ -486,7 +541,7 @@ def PairedRatios(results, numerator, denominator, key):
 def Report(results, runs):
     print("\nmedians over", runs, "rounds (after one warm-up run of each program)")
     keys = ["mapped_s", "board_s", "page_s", "footprint_mib", "pss_mib", "processes",
-            "idle_cpu_percent"]
+            "idle_cpu_percent", "idle_wakeups_per_second", "idle_untouched_cpu_percent"]
     print(f"{'program':18}" + "".join(f"{k:>18}" for k in keys))
     medians = {}
     for name, rows in results.items():
@@ -527,6 +582,8 @@ def main():
     parser.add_argument("--port", type=int, default=47321)
     parser.add_argument("--runs", type=int, default=9, help="measured rounds (default 9)")
     parser.add_argument("--idle-seconds", type=float, default=20)
+    parser.add_argument("--wakeup-seconds", type=float, default=10,
+                        help="each program left alone this long, its wake-ups counted")
     parser.add_argument("--settle-seconds", type=float, default=4)
     parser.add_argument("--cores", default=",".join(map(str, sorted(os.sched_getaffinity(0))[-2:])),
                         help="cores the programs are pinned to (default: the last two)")
@@ -569,6 +626,8 @@ def main():
                 probe.Launch(timeout=30)
                 probe.Settle(settle)
                 probe.Memory()
+                if idle > 0 and args.wakeup_seconds > 0:
+                    probe.IdleWakeups(args.wakeup_seconds)
                 if name.startswith("pellandor") and idle > 0:
                     probe.IdleCpu(idle)
                 probe.CheckWindow()

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "board.h"
 
+#include <array>
+
+#include "block_rows.h"
+
 namespace {
 
 constexpr int kFace = kCellPixels - 1;  // 59: the face leaves one pixel between cells
@@ -10,7 +14,11 @@ constexpr int kDitchTo = 39;
 
 }  // namespace
 
+// The rectangles below say what a block looks like; PaintBlockRow paints the same pixels
+// faster, and they clip a block that lies partly outside the image.
 void DrawBlock(const cBlock& b, cCanvas& image, int x, int y) {
+  const cBlock* const one = &b;
+  if (PaintBlockRow(&one, 1, image, x, y)) return;
   image.penColor = kBlack;
   image.brushColor = b.dry ? kSoil : kGreen;
   image.Rectangle(x, y, x + kFace, y + kFace);
@@ -47,7 +55,9 @@ void InitBoard(const cFarm& farm, cCanvas& imgFarm, cCanvas& imgSeq) {
   DrawBlock(farm.Source(), imgFarm, kCellPixels * farm.SourceColumn(), 0);
 }
 
-// The current tile stands at the right end of the strip, later ones to its left.
+// The current tile stands at the right end of the strip, later ones to its left. The farm
+// is painted a row of cells at a time; no two cells overlap, so that gives the pixels
+// painting them column by column gives.
 void Redraw(const cGame& game, cCanvas& imgFarm, cCanvas& imgSeq) {
   const cFarm& farm = *game.farm;
   const int inUse = farm.size * farm.size;
@@ -60,9 +70,13 @@ void Redraw(const cGame& game, cCanvas& imgFarm, cCanvas& imgSeq) {
       DrawSpentSlot(imgSeq, x, kPreviewTop);
     }
   }
-  for (int column = 0; column < farm.size; ++column) {
-    for (int row = 0; row < farm.size; ++row) {
-      DrawBlock(*farm.block[column][row], imgFarm, kCellPixels * column, kCellPixels * row);
+  for (int row = 0; row < farm.size; ++row) {
+    std::array<const cBlock*, kMaxFarmSize> blocks;
+    for (int column = 0; column < farm.size; ++column)
+      blocks[column] = farm.block[column][row].get();
+    if (PaintBlockRow(blocks.data(), farm.size, imgFarm, 0, kCellPixels * row)) continue;
+    for (int column = 0; column < farm.size; ++column) {
+      DrawBlock(*blocks[column], imgFarm, kCellPixels * column, kCellPixels * row);
     }
   }
 }

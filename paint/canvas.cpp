@@ -7,31 +7,11 @@
 #include <cwchar>
 #include <stdexcept>
 
+#include "pixel_runs.h"
+
+using pixel_runs::FillPixels;
+
 namespace {
-
-// A repaint is thousands of spans of 19 to 59 pixels. Eight stores in a row
-// let the compiler write them several pixels at a time instead of one by one;
-// a span's last eight pixels are written in one more round that may overlap
-// the one before, so no span ends in a slow pixel-by-pixel tail.
-void FillEight(TPixel* at, TPixel color) {
-  at[0] = color;
-  at[1] = color;
-  at[2] = color;
-  at[3] = color;
-  at[4] = color;
-  at[5] = color;
-  at[6] = color;
-  at[7] = color;
-}
-
-void FillPixels(TPixel* from, TPixel* to, TPixel color) {
-  if (to - from < 8) {
-    for (; from < to; ++from) *from = color;
-    return;
-  }
-  for (; to - from > 8; from += 8) FillEight(from, color);
-  FillEight(to - 8, color);
-}
 
 // The ratio comes from the screen (and the user's scale setting): refused before any
 // edge is worked out from it, so no edge can overflow.

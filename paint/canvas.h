@@ -11,6 +11,7 @@
 /// Where an edge at `edge` lies on a screen of `ratio` device pixels to the
 /// pixel; edges shared by two rectangles stay shared.
 inline int DeviceEdge(int edge, double ratio) {
+  if (ratio == 1) return edge;  // the common screen, without a call to the maths library
   return static_cast<int>(std::lround(edge * ratio));
 }
 
@@ -36,6 +37,10 @@ class cCanvas {
 
   /// Paints every pixel in one colour, pen and brush untouched.
   void Fill(TColor color);
+
+  /// For painters that work out whole rows of pixels themselves: device row
+  /// `y`, PixelsWide() pixels. Unchecked: y must lie within the image.
+  TPixel* DeviceRow(int y) { return pixels.data() + Index(0, y); }
 
   TColor Pixel(int x, int y) const { return ColorOf(pixels[Index(x, y)]); }
   int Width() const { return width; }

@@ -65,7 +65,7 @@ Problems CheckTilesAtScale(const Picture& window, double scale, const std::vecto
                            ") is off the picture");
         continue;
       }
-      if ((window.Pixel(x, y) != clSoil) != tile) {
+      if ((window.Pixel(x, y) != kSoil) != tile) {
         problems.push_back("cell (" + std::to_string(column) + ", " + std::to_string(row) +
                            (tile ? ") shows no tile" : ") shows a tile"));
       }
