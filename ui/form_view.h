@@ -23,8 +23,15 @@ struct cFormNews {
   std::function<void()> farmFocused;
   /// The keyboard's cursor stands on another cell.
   std::function<void()> cursorMoved;
-  /// The player asked to hear the tiles to lay again.
-  std::function<void()> tilesAsked;
+  /// The player asked the farm a question (T, S, W, N), or a jump found no
+  /// other cell to go to (a jump that moves the cursor tells cursorMoved).
+  std::function<void(FarmKey key)> asked;
+  /// Space or Enter on `cell` laid nothing.
+  std::function<void(cGridCell cell)> layRefused;
+  /// An arrow was stopped by the farm's edge.
+  std::function<void()> edgeBumped;
+  /// The countdown showed its seconds again.
+  std::function<void()> ticked;
 };
 
 /// The window as a screen reader meets it: the game read-only, the farm (whose

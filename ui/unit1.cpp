@@ -15,6 +15,7 @@
 #include "fonts.h"
 #include "group_box_frame.h"
 #include "icons.h"
+#include "model/reach.h"
 #include "paint/cell_pixels.h"
 #include "watchers.h"
 
@@ -234,8 +235,9 @@ void TForm1::WireEvents() {
   ImgFarm.OnCursorMove = [this] {
     if (news.cursorMoved) news.cursorMoved();
   };
-  ImgFarm.OnTilesAsked = [this] {
-    if (news.tilesAsked) news.tilesAsked();
+  ImgFarm.OnAsk = [this](FarmKey key) { ImgFarmAsk(key); };
+  ImgFarm.OnEdge = [this] {
+    if (news.edgeBumped) news.edgeBumped();
   };
   new TFocusWatcher(ImgFarm, [this] {
     if (news.farmFocused) news.farmFocused();
@@ -273,16 +275,32 @@ void TForm1::ImgFarmMouseUp(int x, int y) {
 void TForm1::ImgFarmLay(cGridCell cell) {
   bool laid = false;
   Handle([&] { laid = screen->Place(cell); });
-  if (laid) TellPlacement(cell, true);
+  if (laid) return TellPlacement(cell, true);
+  if (news.layRefused) news.layRefused(cell);
+}
+
+// A jump to another cell is told as any move of the cursor; one that finds no
+// other cell is told as a question's answer.
+void TForm1::ImgFarmAsk(FarmKey key) {
+  const bool jump = key == FarmKey::JumpJoin || key == FarmKey::JumpEmpty;
+  const cGridCell from = ImgFarm.CursorCell();
+  if (jump) {
+    const std::optional<cGridCell> to = JumpTarget(*screen->game, from, key == FarmKey::JumpJoin);
+    if (to && (to->column != from.column || to->row != from.row)) return ImgFarm.SetCursor(*to);
+  }
+  if (news.asked) news.asked(key);
 }
 
 void TForm1::TellPlacement(cGridCell cell, bool byKey) {
   if (news.tileLaid) news.tileLaid(cell, byKey);
 }
 
+// The farm takes the focus before Start greys out, so the focus goes nowhere else on its way.
 void TForm1::Button1Click() {
-  Handle([&] { screen->Start(clock()); });
-  if (screen->game->State() == GameState::Playing) focusFlow->Started();
+  Handle([&] {
+    screen->Start(clock());
+    if (screen->game->State() == GameState::Playing) focusFlow->Started();
+  });
 }
 
 void TForm1::Button2Click() {
@@ -295,6 +313,7 @@ void TForm1::Button2Click() {
 void TForm1::Timer1Timer() {
   if (screen->game->State() != GameState::Playing) return;
   Handle([&] { screen->Tick(clock()); });
+  if (news.ticked) news.ticked();
 }
 
 void TForm1::TrackBar1Change(int position) {

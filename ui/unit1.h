@@ -70,6 +70,8 @@ class TForm1 : public QWidget {
   void ImgFarmMouseUp(int x, int y);
   /// Space or Enter on the farm: the current tile on the cursor's cell.
   void ImgFarmLay(cGridCell cell);
+  /// A question key on the farm; a jump moves the cursor to the cell it finds.
+  void ImgFarmAsk(FarmKey key);
   void Button1Click();
   void Button2Click();
   void Timer1Timer();
