@@ -25,8 +25,10 @@ class TCellAccessible : public QAccessibleInterface {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   void setText(QAccessible::Text, const QString&) override {}
-  // An item of a list: a table cell wants a table above it, and a reader reads
-  // a table's whole row on every Up or Down.
+  // An item of a list, which a reader presents alone: a table cell wants a table
+  // above it, and a reader reads a table's whole row on every Up or Down. The farm
+  // is no list either, which a reader would count on the way in and show again
+  // in braille before each item.
   QAccessible::Role role() const override { return QAccessible::ListItem; }
 
   QString text(QAccessible::Text what) const override {
@@ -67,7 +69,7 @@ class TCellAccessible : public QAccessibleInterface {
 }  // namespace
 
 TFarmAccessible::TFarmAccessible(const cFormView& view)
-    : QAccessibleWidget(&view.farm, QAccessible::List), view(view) {}
+    : QAccessibleWidget(&view.farm, QAccessible::Grouping), view(view) {}
 
 // The cells belong to Qt's cache once registered; like Qt's own tables, the farm lets them go.
 TFarmAccessible::~TFarmAccessible() { ForgetCells(); }

@@ -9,7 +9,7 @@
 
 #include "form_view.h"
 
-/// The farm image as a list of N × N cells, row by row, each of which says its
+/// The farm image as a panel of N × N cells, row by row, each of which says its
 /// own place. A reader speaks a change of focus from one object to another, so
 /// the cursor's moves and the game's news are told as the focus moving to a
 /// cell, whose name is then the news. It is no table to a reader: Orca reads a

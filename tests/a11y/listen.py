@@ -109,7 +109,7 @@ def Cells(farm):
 
 
 def Farm(frame):
-    return Find(frame, "list", FARM)
+    return Find(frame, "panel", FARM)
 
 
 def CheckTree(app):
@@ -131,15 +131,15 @@ def CheckTree(app):
     Ok(f"Label1 is read as the label DIG: {dig.get_description()}")
     # A reader reads a whole row of a table on every Up or Down: the farm is no table,
     # and its cells want none above them.
-    farm = Find(frame, "list", FARM)
+    farm = Find(frame, "panel", FARM)
     if "Table" in farm.get_interfaces():
         Fail(f"the farm is a table to a reader: {farm.get_interfaces()}")
     corner = farm.get_child_at_index(80)
     if Cells(farm) != 81 or (corner.get_role_name(), corner.get_name()) != ("list item", "空，9列9行"):
-        Fail(f"the farm is not a list of 9 × 9 cells: {Cells(farm)} children")
+        Fail(f"the farm is not a panel of 9 × 9 cells: {Cells(farm)} children")
     if "TableCell" in corner.get_interfaces():
         Fail(f"a cell is a table cell with no table: {corner.get_interfaces()}")
-    Ok("the farm is a list of 9 × 9 cells, each saying its place")
+    Ok("the farm is a panel of 9 × 9 cells, each saying its place")
     # The number over each caption says the caption's words with it: each is read once.
     for caption in ("剩余时间", "得分", "农地大小"):
         labels = [node.get_name() for node, _ in Walk(frame, stop_at="网页")

@@ -109,11 +109,11 @@ TEST_F(Accessibility, FarmDescribesTheCellUnderTheCursorAsItMovesAndAfterEachTil
 
 // The farm as a reader walks it; the events a reader hears are checked with Orca (tests/a11y).
 // A reader reads a whole row of a table on every Up or Down, and a table cell with no table
-// above it leaves a braille display blank: the farm is a list of items, row by row, each of
+// above it leaves a braille display blank: the farm is a panel of items, row by row, each of
 // which says its own column and row, and the farm says its size.
-TEST_F(Accessibility, TheWindowIsAFrameAndTheFarmAListOfCells) {
+TEST_F(Accessibility, TheWindowIsAFrameAndTheFarmAPanelOfCells) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
-  EXPECT_EQ(Farm()->role(), QAccessible::List);
+  EXPECT_EQ(Farm()->role(), QAccessible::Grouping);
   EXPECT_EQ(Farm()->tableInterface(), nullptr);
   EXPECT_EQ(Farm()->text(QAccessible::Name), QStringLiteral("农地，9行9列"));
   EXPECT_EQ(Farm()->childCount(), 81);
