@@ -175,10 +175,7 @@ class TFormReader : public QObject {
         return DescribeNeighbours(*game.farm, cursor);
       case FarmKey::JumpJoin:
       case FarmKey::JumpEmpty:
-        // The cursor stayed: no game is on, the cursor's own cell was the only one, or none is.
-        if (game.State() != GameState::Playing) return DescribeRefusal(game, cursor);
-        if (JumpTarget(game, cursor, key == FarmKey::JumpJoin)) return CursorCellText();
-        return DescribeNoCell(key == FarmKey::JumpJoin);
+        return DescribeJump(game, cursor, key == FarmKey::JumpJoin);
       default:
         return DescribeTilesToLay(game);
     }

@@ -174,6 +174,9 @@ QString DescribeRefusal(const cGame& game, cGridCell cell) {
 
 QString DescribeEdge() { return QStringLiteral("边缘"); }
 
-QString DescribeNoCell(bool joining) {
-  return joining ? QStringLiteral("没有接水的空地") : QStringLiteral("没有空地");
+QString DescribeJump(const cGame& game, cGridCell cell, bool joining) {
+  if (game.State() != GameState::Playing) return DescribeRefusal(game, cell);
+  const QString text = DescribeCell(*game.farm, cell.column, cell.row);
+  const bool dry = joining && !JoinsWater(*game.farm, *game.seq[game.seqIndex], cell);
+  return dry ? QStringLiteral("不接水：") + text : text;
 }

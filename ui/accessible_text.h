@@ -61,5 +61,7 @@ QString DescribeRefusal(const cGame& game, cGridCell cell);
 /// An arrow that the farm's edge stopped.
 QString DescribeEdge();
 
-/// A jump that found no cell: none empty, or none where `joining` the water.
-QString DescribeNoCell(bool joining);
+/// Where a jump brought the cursor, `cell`: the cell, after J (`joining`)
+/// with 不接水 first where the current tile would take no water there (there
+/// was no such cell, so J went to the next empty one). With no game on, why not.
+QString DescribeJump(const cGame& game, cGridCell cell, bool joining);

@@ -21,10 +21,10 @@ struct cFormNews {
   std::function<void()> farmReplaced;
   /// The farm took the keyboard focus.
   std::function<void()> farmFocused;
-  /// The keyboard's cursor stands on another cell.
+  /// The keyboard's cursor stands on another cell (but for a jump).
   std::function<void()> cursorMoved;
-  /// The player asked the farm a question (T, S, W, N), or a jump found no
-  /// other cell to go to (a jump that moves the cursor tells cursorMoved).
+  /// The player asked the farm a question (T, S, W, N), or jumped (J, E): the
+  /// cursor stands where the jump took it, and no cursorMoved is told for it.
   std::function<void(FarmKey key)> asked;
   /// Space or Enter on `cell` laid nothing.
   std::function<void(cGridCell cell)> layRefused;

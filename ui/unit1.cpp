@@ -233,7 +233,7 @@ void TForm1::WireEvents() {
   ImgFarm.OnMouseUp = [this](int x, int y) { ImgFarmMouseUp(x, y); };
   ImgFarm.OnLay = [this](cGridCell cell) { ImgFarmLay(cell); };
   ImgFarm.OnCursorMove = [this] {
-    if (news.cursorMoved) news.cursorMoved();
+    if (!jumping && news.cursorMoved) news.cursorMoved();
   };
   ImgFarm.OnAsk = [this](FarmKey key) { ImgFarmAsk(key); };
   ImgFarm.OnEdge = [this] {
@@ -279,14 +279,16 @@ void TForm1::ImgFarmLay(cGridCell cell) {
   if (news.layRefused) news.layRefused(cell);
 }
 
-// A jump to another cell is told as any move of the cursor; one that finds no
-// other cell is told as a question's answer.
+// A jump where the tile would take no water goes on to the next empty cell, where
+// the tile can go at all. The jump is told as the question's answer, not as a move.
 void TForm1::ImgFarmAsk(FarmKey key) {
-  const bool jump = key == FarmKey::JumpJoin || key == FarmKey::JumpEmpty;
-  const cGridCell from = ImgFarm.CursorCell();
-  if (jump) {
-    const std::optional<cGridCell> to = JumpTarget(*screen->game, from, key == FarmKey::JumpJoin);
-    if (to && (to->column != from.column || to->row != from.row)) return ImgFarm.SetCursor(*to);
+  if (key == FarmKey::JumpJoin || key == FarmKey::JumpEmpty) {
+    const cGridCell from = ImgFarm.CursorCell();
+    std::optional<cGridCell> to = JumpTarget(*screen->game, from, key == FarmKey::JumpJoin);
+    if (!to) to = JumpTarget(*screen->game, from, false);
+    jumping = true;
+    if (to) ImgFarm.SetCursor(*to);
+    jumping = false;
   }
   if (news.asked) news.asked(key);
 }

@@ -245,6 +245,10 @@ TEST(AccessibleText, AnswersAreShortAndSayEachThingOnce) {
   EXPECT_EQ(DescribeNeighbours(*game.farm, {0, 0}),
             QStringLiteral("上：边；下：空；左：边；右：空"));
   EXPECT_EQ(DescribeRefusal(game, {2, 0}), QStringLiteral("水源"));
+  *game.seq[0] = Opening(1, 0, 0, 0);
+  EXPECT_EQ(DescribeJump(game, {2, 1}, true), QStringLiteral("空，3列2行"));
+  EXPECT_EQ(DescribeJump(game, {0, 3}, true), QStringLiteral("不接水：空，1列4行"));
+  EXPECT_EQ(DescribeJump(game, {0, 3}, false), QStringLiteral("空，1列4行"));
   *game.seq[0] = Opening(0, 0, 1, 1);
   game.Place({1, 0});
   EXPECT_EQ(DescribeRefusal(game, {1, 0}), QStringLiteral("已占"));

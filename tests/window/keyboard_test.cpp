@@ -11,6 +11,12 @@ namespace {
 
 QRect CellSquare(QPoint cell) { return QRect(60 * cell.x(), 60 * cell.y(), 60, 60); }
 
+cBlock Tile(bool up, bool down, bool left, bool right) {
+  cBlock b;
+  b.up = up, b.down = down, b.left = left, b.right = right;
+  return b;
+}
+
 /// Counts the times a widget takes the focus: a reader hears each one.
 class TFocusCount : public QObject {
  public:
@@ -308,7 +314,7 @@ TEST_F(Keyboard, QuestionKeysAskWhateverTheCaseAndOnlyWithoutCtrlOrAlt) {
 }
 
 // J goes to the next empty cell where the current tile takes water, E to the next
-// empty cell; each in reading order from the cursor, the farm's answer told as a move.
+// empty cell; each in reading order from the cursor, told as the answer, not as a move.
 TEST_F(Keyboard, JumpsMoveTheCursorAsTheFarmAnswers) {
   int moves = 0;
   std::vector<FarmKey> asked;
@@ -320,15 +326,27 @@ TEST_F(Keyboard, JumpsMoveTheCursorAsTheFarmAnswers) {
     const cGridCell from = form->ImgFarm.CursorCell();
     const std::optional<cGridCell> to = JumpTarget(Game(), from, joining);
     ASSERT_TRUE(to.has_value());
-    const int before = moves;
     Press(key);
     const cGridCell at = form->ImgFarm.CursorCell();
     EXPECT_EQ(std::pair(at.column, at.row), std::pair(to->column, to->row));
     EXPECT_TRUE(Game().farm->block[at.column][at.row]->IsEmpty());
     EXPECT_TRUE(!joining || JoinsWater(*Game().farm, *Game().seq[0], at));
-    EXPECT_EQ(moves - before, to->column != from.column || to->row != from.row ? 1 : 0);
+    ASSERT_FALSE(asked.empty()) << "focus " << Focus()->objectName().toStdString() << " state "
+                                << static_cast<int>(Game().State());
+    EXPECT_EQ(asked.back(), joining ? FarmKey::JumpJoin : FarmKey::JumpEmpty);
   }
+  EXPECT_EQ(moves, 0) << "a jump is told as its answer alone";
   EXPECT_EQ(Game().seqIndex, 0) << "a jump lays nothing";
+  // Where the tile takes water nowhere, J goes on to the next empty cell.
+  cGame& game = *form->screen->game;
+  for (int column = 0; column < 9; ++column) {
+    for (int row = 1; row < 9; ++row) *game.farm->block[column][row] = Tile(0, 0, 1, 0);
+  }
+  game.farm->block[8][8]->left = 0;  // the one empty cell, far from the water
+  *game.seq[0] = Tile(1, 0, 0, 0);
+  ASSERT_FALSE(JumpTarget(Game(), form->ImgFarm.CursorCell(), true).has_value());
+  Press(Qt::Key_J);
+  EXPECT_EQ(form->ImgFarm.Cursor(), QPoint(8, 8));
 }
 
 // What the window tells a listener (the screen reader's code) after each event.
