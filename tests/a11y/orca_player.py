@@ -34,7 +34,8 @@ PLACED = re.compile(r"^铺(?P<tile>[上下左右、]+)，(?P<c>\d+)列(?P<r>\d+)
                     r"(?:，另灌溉(?P<more>[^，；。]+))?，共(?P<total>\d+)格"
                     r"(?:；下块：(?P<next>[上下左右、]+))?(?:。(?P<end>铺完：.*))?$")
 END = re.compile(r"铺完：(\d+)格中(\d+)格有水，得分：(\d+)")
-BRAILLE_ITEM = re.compile(r" panel (.*) list item$")
+# The focused cell on a braille line, after the window and (once the farm is entered) the farm.
+BRAILLE_ITEM = re.compile(r"Pellandor frame (?:农地，\d行\d列 panel )?(.*) list item$")
 
 failures = []
 
@@ -246,10 +247,11 @@ def PlayGame(sense, size, first):
                   int(end.group(2)) == len(picture.water), said)
         else:
             tile = Tile(found["next"])
-    items = sense.Items()[start_item:]
+    every = sense.Items()
+    items = every[start_item:]
     latencies = []
     for sent, mark in sense.key_times:
-        after = [when for when, _ in sense.Items()[mark:mark + 40] if when >= sent]
+        after = [when for when, _ in every[mark:mark + 40] if when >= sent]
         if after:
             latencies.append((after[0] - sent) * 1000)
     return {

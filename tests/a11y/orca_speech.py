@@ -12,6 +12,7 @@
 
 Every wait is bounded; a failed one ends the test with what Orca did say."""
 
+import codecs
 import re
 import subprocess
 import sys
@@ -24,6 +25,21 @@ _BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'\s*\Z", re.DOTALL)
 # The text, then Orca's voice name and its settings (a Python dict, a list of one, or None).
 _SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\[?\{.*\}\]?|None)?\s*\Z", re.DOTALL)
 _CONTINUATION = "\n" + " " * 18
+
+
+def _Parse(stamp, record):
+    """The utterance or braille line in one debug record, as a list of none or one."""
+    when = int(stamp.group(1)) * 3600 + int(stamp.group(2)) * 60 + float(stamp.group(3))
+    record = record.replace(_CONTINUATION, "\n")
+    if record.startswith("SPEECH OUTPUT: "):
+        match = _SPEECH.match(record)
+        if match:
+            return [(when, "speech", match.group(1).strip())]
+    elif record.startswith("BRAILLE LINE:  "):
+        match = _BRAILLE.match(record)
+        if match:
+            return [(when, "braille", match.group(1).strip())]
+    return []
 
 
 def Fail(message):
@@ -45,27 +61,27 @@ class Orca:
         self.debug_file = debug_file
         self.window = window
         self.steps = []  # (utterances heard before it, what was done)
+        self._records, self._offset, self._tail = [], 0, ""
+        self._decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
 
     def Records(self):
         """Every utterance and braille line so far, in order, as (seconds since midnight
-        by Orca's clock, "speech" or "braille", text)."""
-        with open(self.debug_file, encoding="utf-8", errors="replace") as log:
-            parts = _RECORD.split(log.read())
-        records = []
-        # split gives the text before the first stamp, then hours, minutes, seconds, record.
-        for at in range(1, len(parts) - 3, 4):
-            hours, minutes, seconds, record = parts[at:at + 4]
-            when = int(hours) * 3600 + int(minutes) * 60 + float(seconds)
-            record = record.replace(_CONTINUATION, "\n")
-            if record.startswith("SPEECH OUTPUT: "):
-                match = _SPEECH.match(record)
-                if match:
-                    records.append((when, "speech", match.group(1).strip()))
-            elif record.startswith("BRAILLE LINE:  "):
-                match = _BRAILLE.match(record)
-                if match:
-                    records.append((when, "braille", match.group(1).strip()))
-        return records
+        by Orca's clock, "speech" or "braille", text). The file is read on from where the
+        last call stopped; only its last record, which Orca may still be writing, is read
+        again."""
+        with open(self.debug_file, "rb") as log:
+            log.seek(self._offset)
+            data = log.read()
+        self._offset += len(data)
+        self._tail += self._decoder.decode(data)
+        stamps = list(_RECORD.finditer(self._tail))
+        for stamp, following in zip(stamps, stamps[1:]):
+            self._records.extend(_Parse(stamp, self._tail[stamp.end():following.start()]))
+        if stamps:
+            self._tail = self._tail[stamps[-1].start():]
+            last = _RECORD.match(self._tail)
+            return self._records + _Parse(last, self._tail[last.end():])
+        return list(self._records)
 
     def Said(self):
         """Every utterance so far, in order."""
