@@ -35,6 +35,8 @@ PLACED = re.compile(r"^铺(?P<tile>[上下左右、]+)，(?P<c>\d+)列(?P<r>\d+)
                     r"(?:；下块：(?P<next>[上下左右、]+))?(?:。(?P<end>铺完：.*))?$")
 END = re.compile(r"铺完：(\d+)格中(\d+)格有水，得分：(\d+)")
 # The focused cell on a braille line, after the window and (once the farm is entered) the farm.
+# Orca's echo of the keys the player presses: heard, but not the game's answer.
+ECHO = {"j", "e", "s", "w", "n", "space", "tab", "left shift", "home", "end"}
 BRAILLE_ITEM = re.compile(r"Pellandor frame (?:农地，\d行\d列 panel )?(.*) list item$")
 
 failures = []
@@ -251,12 +253,14 @@ def PlayGame(sense, size, first):
     items = every[start_item:]
     latencies = []
     for sent, mark in sense.key_times:
-        after = [when for when, _ in every[mark:mark + 40] if when >= sent]
+        after = [when for when, text in every[mark:mark + 40]
+                 if when >= sent and text not in ECHO]
         if after:
             latencies.append((after[0] - sent) * 1000)
     return {
         "size": size, "score": score, "placements": placements, "keys": sense.keys,
         "characters": sum(len(text) for _, text in items),
+        "echo": sum(len(text) for _, text in items if text in ECHO),
         "latencies": latencies,
     }
 
@@ -288,7 +292,8 @@ def main():
         lat = game["latencies"]
         print(f"  {game['size']} × {game['size']}: score {game['score']} (sighted: the same), "
               f"{game['keys'] / game['placements']:.2f} keys a placement, "
-              f"{game['characters']} characters {'spoken' if mode == 'speech' else 'brailled'}, "
+              f"{game['characters']} characters {'spoken' if mode == 'speech' else 'brailled'} "
+              f"({game['echo']} of them Orca's key echo), "
               f"key → {mode} {statistics.median(lat):.0f} ms median, "
               f"{Percentile(lat, 0.99):.0f} ms p99 over {len(lat)} keys")
         Check(f"{game['size']} × {game['size']}: at most 2.5 keys a placement",
