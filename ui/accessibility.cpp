@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "farm_accessible.h"
 #include "form_view.h"
 #include "model/reach.h"
+#include "time_marks.h"
 
 namespace {
 
@@ -135,10 +135,9 @@ class TFormReader : public QObject {
   QString pending;  // news waiting for the farm to take the focus
   bool movingCursor = false;
   cWaterMap water;  // the water as the last placement left it
-  // The countdown's marks: the game they belong to, the seconds last seen, the
-  // mark waiting to be said, and when the farm last spoke and how much.
-  std::int64_t markedGame = -1;
-  int lastSeconds = 0;
+  // The countdown's marks, the one waiting to be said, and when the farm last spoke
+  // and how much.
+  cTimeMarks marks;
   int markSeconds = 0;
   QTimer markTimer;
   QElapsedTimer lastTold;
@@ -205,22 +204,12 @@ class TFormReader : public QObject {
     view.farm.setFocus(Qt::MouseFocusReason);
   }
 
-  // Each mark is said once a game, when the seconds left first reach it; a clock
-  // that jumps past several says only where it stands now.
   void Ticked() {
     const cGame& game = view.Game();
     if (game.State() != GameState::Playing) return;
-    if (markedGame != game.startTime) {
-      markedGame = game.startTime;
-      lastSeconds = kCountdownSeconds + 1;
-    }
-    const int seconds = game.lblTimeUsed;
-    const bool passed = std::any_of(std::begin(kTimeMarks), std::end(kTimeMarks), [&](int mark) {
-      return lastSeconds > mark && seconds <= mark;
-    });
-    lastSeconds = seconds;
-    if (!passed) return;
-    markSeconds = seconds;
+    const std::optional<int> mark = marks.Shown(game.startTime, game.lblTimeUsed);
+    if (!mark) return;
+    markSeconds = *mark;
     markTimer.start(std::max<qint64>(0, SpeakingLeftMs()));
   }
 
@@ -238,7 +227,6 @@ class TFormReader : public QObject {
     Tell(DescribeTimeMark(markSeconds));
   }
 
-  static constexpr int kTimeMarks[] = {30, 10, 0};
   static constexpr qint64 kMsPerCharacter = 100;
 };
 

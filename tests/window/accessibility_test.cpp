@@ -7,6 +7,7 @@
 #include "form_fixture.h"
 #include "model/reach.h"
 #include "ui/accessible_text.h"
+#include "ui/time_marks.h"
 
 using namespace pellandor::test;
 
@@ -305,4 +306,32 @@ TEST_F(Accessibility, TheCountdownReadsItsSecondsWhenAsked) {
   }
   EXPECT_EQ(form->LblTimeUsed.accessibleName(), QStringLiteral("剩余时间"))
       << "the label's own name stays, so no second is sent to a reader";
+}
+
+// Each row: the seconds left as the countdown shows them, one game, and what is said.
+TEST(TimeMarks, EachMarkIsSaidOnceAGameAndAJumpSaysWhereTheClockStands) {
+  const struct {
+    const char* what;
+    std::vector<int> shown;
+    std::vector<int> said;
+  } cases[] = {
+      {"every second", {150, 149, 31, 30, 29, 11, 10, 9, 1, 0, 0, 0}, {30, 10, 0}},
+      {"a jump past two marks", {150, 120, 30, 5, 4}, {30, 5}},
+      {"a clock set back", {40, 30, 45, 30, 10}, {30, 10}},
+      {"a game that starts late", {12, 11, 10}, {10}},
+  };
+  for (const auto& c : cases) {
+    cTimeMarks marks;
+    std::vector<int> said;
+    for (int seconds : c.shown) {
+      if (const std::optional<int> mark = marks.Shown(kT0, seconds)) said.push_back(*mark);
+    }
+    EXPECT_EQ(said, c.said) << c.what;
+  }
+  cTimeMarks marks;
+  EXPECT_FALSE(marks.Shown(kT0, 30)) << "the first second shown passes nothing";
+  marks.Shown(kT0, 31);
+  ASSERT_TRUE(marks.Shown(kT0, 30));
+  marks.Shown(kT0 + 200, 150);
+  EXPECT_EQ(marks.Shown(kT0 + 200, 30), 30) << "a new game says its marks again";
 }
