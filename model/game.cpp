@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "reach.h"
+
 cGame::cGame(std::int64_t seed) : farm(std::make_unique<cFarm>(kStartFarmSize)), random(seed) {
   PutBlankTiles(seq, kSequenceCapacity);
   farm->PrepareSource();
@@ -75,14 +77,7 @@ void cGame::TrackBar1Change(int position) {
   lblSize = position;
 }
 
-void cGame::FinishGame() {
-  const int multiplier = lblSize - 3;
-  const int cells = farm->size * farm->size;
-  int score = multiplier * farm->CountWatered();
-  // With a multiplier of at least 2 this holds exactly when every cell is watered.
-  if (multiplier * cells == score) score += lblTimeUsed + 5;
-  lblScore = score;
-}
+void cGame::FinishGame() { lblScore = ScoreNow(*this); }
 
 GameState cGame::State() const {
   if (button1Enabled) return GameState::Ready;

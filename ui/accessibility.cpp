@@ -6,16 +6,21 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "accessible_text.h"
 #include "farm_accessible.h"
 #include "focus_ring.h"
 #include "form_view.h"
+#include "model/reach.h"
 #include "screen_extents.h"
+#include "time_marks.h"
 
 namespace {
 
@@ -129,17 +134,24 @@ class TWithoutCaptions : public TPlacedWidget {
 /// The screen reader's side of one window: what each of its changes says.
 class TFormReader : public QObject {
  public:
-  explicit TFormReader(const cFormView& view) : QObject(&view.window), view(view) {
+  explicit TFormReader(const cFormView& view)
+      : QObject(&view.window), view(view), water(WaterMap(*view.Game().farm)) {
     cFormNews& news = this->view.news;
     news.farmFocused = [this] { FarmFocused(); };
     news.cursorMoved = [this] {
       if (!movingCursor) Tell({});
     };
     news.tileLaid = [this](cGridCell cell, bool byKey) { TileLaid(cell, byKey); };
-    news.tilesAsked = [this] { Tell(DescribeTilesToLay(this->view.Game())); };
+    news.asked = [this](FarmKey key) { Tell(Answer(key)); };
+    news.layRefused = [this](cGridCell cell) { Tell(DescribeRefusal(this->view.Game(), cell)); };
+    news.edgeBumped = [this] { Tell(DescribeEdge()); };
+    news.ticked = [this] { Ticked(); };
     news.farmReplaced = [this] {
+      water = WaterMap(*this->view.Game().farm);
       if (TFarmAccessible* farm = Farm(false)) farm->ForgetCells();
     };
+    markTimer.setSingleShot(true);
+    connect(&markTimer, &QTimer::timeout, this, [this] { TellTimeMark(); });
   }
 
   const cFormView view;
@@ -147,6 +159,14 @@ class TFormReader : public QObject {
  private:
   QString pending;  // news waiting for the farm to take the focus
   bool movingCursor = false;
+  cWaterMap water;  // the water as the last placement left it
+  // The countdown's marks, the one waiting to be said, and when the farm last spoke
+  // and how much.
+  cTimeMarks marks;
+  int markSeconds = 0;
+  QTimer markTimer;
+  QElapsedTimer lastTold;
+  qsizetype lastToldLength = 0;
 
   // Only a reader that has asked for the farm has a farm object to tell.
   TFarmAccessible* Farm(bool focused = true) const {
@@ -155,12 +175,41 @@ class TFormReader : public QObject {
   }
 
   void Tell(const QString& news) {
-    if (TFarmAccessible* farm = Farm()) farm->FocusCursorCell(news);
+    TFarmAccessible* farm = Farm();
+    if (!farm) return;
+    lastTold.start();
+    lastToldLength = news.isEmpty() ? 12 : news.size();  // a cell's name is about 12 long
+    farm->FocusCursorCell(news);
+  }
+
+  QString CursorCellText() const {
+    const cGridCell cell = view.farm.CursorCell();
+    return DescribeCell(*view.Game().farm, cell.column, cell.row);
+  }
+
+  QString Answer(FarmKey key) const {
+    const cGame& game = view.Game();
+    const cGridCell cursor = view.farm.CursorCell();
+    switch (key) {
+      case FarmKey::TimeScore:
+        return DescribeTimeAndScore(game);
+      case FarmKey::Summary:
+        return DescribeSummary(game);
+      case FarmKey::Neighbours:
+        return DescribeNeighbours(*game.farm, cursor);
+      case FarmKey::JumpJoin:
+      case FarmKey::JumpEmpty:
+        return DescribeJump(game, cursor, key == FarmKey::JumpJoin);
+      default:
+        return DescribeTilesToLay(game);
+    }
   }
 
   // The reader hears the farm itself first, then its cell with the tiles to lay.
   void FarmFocused() {
-    const QString news = pending.isEmpty() ? DescribeTilesToLay(view.Game()) : pending;
+    const QString news = pending.isEmpty() ? DescribeTilesToLay(view.Game()) +
+                                                 QStringLiteral("。") + CursorCellText()
+                                           : pending;
     pending.clear();
     Tell(news);
   }
@@ -168,8 +217,9 @@ class TFormReader : public QObject {
   // A tile laid by the mouse is told as one laid by a key: the cursor and the
   // focus come to its cell, so the next key plays on from there.
   void TileLaid(cGridCell cell, bool byKey) {
+    const cWaterMap before = std::exchange(water, WaterMap(*view.Game().farm));
     if (!QAccessible::isActive()) return;
-    const QString news = DescribePlacement(view.Game(), cell.column, cell.row);
+    const QString news = DescribePlacement(view.Game(), cell, before);
     if (byKey) return Tell(news);
     movingCursor = true;
     view.farm.SetCursor(cell);
@@ -178,6 +228,31 @@ class TFormReader : public QObject {
     pending = news;
     view.farm.setFocus(Qt::MouseFocusReason);
   }
+
+  void Ticked() {
+    const cGame& game = view.Game();
+    if (game.State() != GameState::Playing) return;
+    const std::optional<int> mark = marks.Shown(game.startTime, game.lblTimeUsed);
+    if (!mark) return;
+    markSeconds = *mark;
+    markTimer.start(std::max<qint64>(0, SpeakingLeftMs()));
+  }
+
+  // Every reader's events cut off what it is saying, and Qt 6.4 has no polite
+  // announcement: the mark waits until the farm's last words have had time to be
+  // heard, at ten characters a second, so it never cuts a placement short.
+  qint64 SpeakingLeftMs() const {
+    if (!lastTold.isValid()) return 0;
+    return lastToldLength * kMsPerCharacter - lastTold.elapsed();
+  }
+
+  void TellTimeMark() {
+    if (view.Game().State() != GameState::Playing) return;
+    if (SpeakingLeftMs() > 0) return markTimer.start(SpeakingLeftMs());
+    Tell(DescribeTimeMark(markSeconds));
+  }
+
+  static constexpr qint64 kMsPerCharacter = 100;
 };
 
 // The number labels are spoken with what they count.

@@ -9,9 +9,10 @@
 namespace {
 
 /// One cell of the farm, at `index` = row × N + column; what it says is read
-/// from the game whenever the reader asks. Its column and row are also there to
-/// be asked for as a table cell's, though the farm is no table.
-class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+/// from the game whenever the reader asks. Its name is all a reader needs: with
+/// news, the news; without, what the cell holds and where it is. Every reader
+/// presents a name, in speech and in braille, whatever its verbosity.
+class TCellAccessible : public QAccessibleInterface {
  public:
   TCellAccessible(TFarmAccessible& farm, int index, int twin)
       : farm(farm), index(index), twin(twin) {}
@@ -25,20 +26,16 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   void setText(QAccessible::Text, const QString&) override {}
-  QAccessible::Role role() const override { return QAccessible::Cell; }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableCellInterface
-               ? static_cast<QAccessibleTableCellInterface*>(this)
-               : nullptr;
-  }
+  // An item of a list, which a reader presents alone: a table cell wants a table
+  // above it, and a reader reads a table's whole row on every Up or Down. The farm
+  // is no list either, which a reader would count on the way in and show again
+  // in braille before each item.
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
 
   QString text(QAccessible::Text what) const override {
-    if (!isValid()) return {};
-    if (what == QAccessible::Name) {
-      return DescribeCell(*farm.view.Game().farm, columnIndex(), rowIndex());
-    }
-    if (what == QAccessible::Description) return farm.NewsFor(index, twin);
-    return {};
+    if (!isValid() || what != QAccessible::Name) return {};
+    const QString news = farm.NewsFor(index, twin);
+    return news.isEmpty() ? DescribeCell(*farm.view.Game().farm, columnIndex(), rowIndex()) : news;
   }
 
   // A reader takes two objects of the same role, name and place for one and the
@@ -63,14 +60,8 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
     return state;
   }
 
-  bool isSelected() const override { return false; }
-  int columnExtent() const override { return 1; }
-  int rowExtent() const override { return 1; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return index % farm.Size(); }
-  int rowIndex() const override { return index / farm.Size(); }
-  QAccessibleInterface* table() const override { return &farm; }
+  int columnIndex() const { return index % farm.Size(); }
+  int rowIndex() const { return index / farm.Size(); }
 
  private:
   TFarmAccessible& farm;
@@ -126,8 +117,11 @@ void TFarmAccessible::ForgetCells() {
   newsCell = -1;
 }
 
-// The farm's name says what it is; its description the tile that the next Space lays.
+// The farm's name says what it is and its size; its description the tile that the next Space lays.
 QString TFarmAccessible::text(QAccessible::Text what) const {
+  if (what == QAccessible::Name) {
+    return QAccessibleWidget::text(what) + QStringLiteral("，%1行%1列").arg(Size());
+  }
   if (what == QAccessible::Description) return DescribeTiles(view.Game());
   return QAccessibleWidget::text(what);
 }

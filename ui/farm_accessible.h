@@ -9,20 +9,21 @@
 
 #include "form_view.h"
 
-/// The farm image as a grid of N × N cells, row by row, each of which says its
+/// The farm image as a panel of N × N cells, row by row, each of which says its
 /// own place. A reader speaks a change of focus from one object to another, so
 /// the cursor's moves and the game's news are told as the focus moving to a
-/// cell. It is no table to a reader: Orca reads a whole row of a table on every
-/// Up or Down, and here one arrow says one cell. The cells are made only when
-/// the reader asks for them.
+/// cell, whose name is then the news. It is no table to a reader: Orca reads a
+/// whole row of a table on every Up or Down, and here one arrow says one cell.
+/// The cells are made only when the reader asks for them.
 class TFarmAccessible : public QAccessibleWidget {
  public:
   explicit TFarmAccessible(const cFormView& view);
   ~TFarmAccessible() override;
 
   /// Focus moves to the cell under the cursor; `news`, when there is any, is
-  /// said with it. For news the cell is a second object of the same cell, so a
-  /// reader speaks it even where the cursor did not move; the first stays valid.
+  /// its name until the cursor moves. For news the cell is a second object of
+  /// the same cell, so a reader speaks it even where the cursor did not move;
+  /// the first stays valid.
   void FocusCursorCell(const QString& news = {});
   /// The farm was replaced: its cells are made again when asked for.
   void ForgetCells();
@@ -41,7 +42,7 @@ class TFarmAccessible : public QAccessibleWidget {
   int CursorIndex() const;
   /// Whether `twin` is the object a reader meets for cell `index` now.
   bool IsCurrent(int index, int twin) const;
-  /// Said with the current object of cell `index` after news of it.
+  /// The name of the current object of cell `index` after news of it.
   QString NewsFor(int index, int twin) const;
 
  private:

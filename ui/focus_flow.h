@@ -14,9 +14,10 @@ class TFocusFlow : public QObject {
  public:
   TFocusFlow(QPushButton& start, TImage& farm);
 
-  /// Start greys out and Qt would hand the focus to the size bar, where the next
-  /// arrow would change the size (and the score's multiplier) mid-game: the farm
-  /// takes it. After a click the cursor stays hidden: a mouse player's board looks as always;
+  /// Called before Start greys out, which would hand the focus to the size bar
+  /// (where the next arrow would change the size, and the score's multiplier,
+  /// mid-game, and a reader would hear it pass): the farm takes it first. After
+  /// a click the cursor stays hidden: a mouse player's board looks as always;
   /// after a key it shows, even where a click hid it before.
   void Started();
   /// The farm is empty again: the cursor goes under its source, and Start takes the focus.

@@ -23,10 +23,17 @@ struct cFormNews {
   std::function<void()> farmReplaced;
   /// The farm took the keyboard focus.
   std::function<void()> farmFocused;
-  /// The keyboard's cursor stands on another cell.
+  /// The keyboard's cursor stands on another cell (but for a jump).
   std::function<void()> cursorMoved;
-  /// The player asked to hear the tiles to lay again.
-  std::function<void()> tilesAsked;
+  /// The player asked the farm a question (T, S, W, N), or jumped (J, E): the
+  /// cursor stands where the jump took it, and no cursorMoved is told for it.
+  std::function<void(FarmKey key)> asked;
+  /// Space or Enter on `cell` laid nothing.
+  std::function<void(cGridCell cell)> layRefused;
+  /// An arrow was stopped by the farm's edge.
+  std::function<void()> edgeBumped;
+  /// The countdown showed its seconds again.
+  std::function<void()> ticked;
 };
 
 /// The window as a screen reader meets it: the game read-only, the farm (whose

@@ -24,8 +24,10 @@ const QColor kCursorColor(255, 215, 0);
 
 bool Same(cGridCell a, cGridCell b) { return a.column == b.column && a.row == b.row; }
 
-// The keys the farm answers to; every other key goes on to the window.
-std::optional<FarmKey> FarmKeyOf(int key) {
+// The keys the farm answers to; every other key goes on to the window. A letter
+// counts with Shift or Caps Lock too, but not with Ctrl, Alt or the logo key.
+std::optional<FarmKey> FarmKeyOf(const QKeyEvent& event) {
+  const int key = event.key();
   switch (key) {
     case Qt::Key_Left:
       return FarmKey::Left;
@@ -40,8 +42,11 @@ std::optional<FarmKey> FarmKeyOf(int key) {
     case Qt::Key_Enter:
       return FarmKey::Lay;
     default:
-      return std::nullopt;
+      break;
   }
+  const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  if (key < Qt::Key_A || key > Qt::Key_Z || (event.modifiers() & chords)) return std::nullopt;
+  return FarmLetter(static_cast<char>('a' + (key - Qt::Key_A)));
 }
 
 // Shift, Ctrl, Alt, the logo keys and the locks, pressed on their own.
@@ -162,16 +167,18 @@ void TImage::keyPressEvent(QKeyEvent* event) {
   const bool wasShown = cursor.shown;
   // A modifier alone is the start of a chord, not a key the player meant for the farm.
   if (IsModifierAlone(event->key())) return QWidget::keyPressEvent(event);
-  const std::optional<FarmKey> key = FarmKeyOf(event->key());
+  const std::optional<FarmKey> key = FarmKeyOf(*event);
   if (!key) {
     cursor.shown = true;  // any key brings a hidden cursor back
     CursorChanged(before, wasShown);
-    if (event->key() == Qt::Key_T && event->modifiers() == Qt::NoModifier && OnTilesAsked) {
-      return OnTilesAsked();
-    }
     return QWidget::keyPressEvent(event);
   }
+  const bool bumps = cursor.Bumps(*key);
   const std::optional<cGridCell> lay = cursor.Press(*key);
   CursorChanged(before, wasShown);
-  if (lay && OnLay) OnLay(*lay);
+  if (lay && OnLay) return OnLay(*lay);
+  if (bumps && OnEdge) return OnEdge();
+  // A jump would start from a cell never shown; the other questions play nothing.
+  const bool jump = *key == FarmKey::JumpJoin || *key == FarmKey::JumpEmpty;
+  if (IsQuestion(*key) && (wasShown || !jump) && OnAsk) OnAsk(*key);
 }

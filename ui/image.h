@@ -16,8 +16,9 @@
 /// sizes and coordinates stay the painting's own.
 ///
 /// With keyboard focus it shows the keyboard's cursor (cCursor) on one cell of
-/// the farm: the arrows move it, Space or Enter lay on its cell, T asks for the
-/// tiles to lay. The image only maps the keys; the cursor holds the rules.
+/// the farm: the arrows move it, Space or Enter lay on its cell, the letters of
+/// FarmLetter ask the farm questions. The image only maps the keys; the cursor
+/// holds the rules.
 class TImage : public QWidget {
  public:
   TImage(const cCanvas& canvas, QWidget* parent);
@@ -31,8 +32,10 @@ class TImage : public QWidget {
   std::function<void(double ratio)> OnRatioChange;
   /// Called whenever the cursor moves to another cell.
   std::function<void()> OnCursorMove;
-  /// Called when T asks for the tiles to lay.
-  std::function<void()> OnTilesAsked;
+  /// Called with a question key (IsQuestion), whatever Shift or Caps Lock.
+  std::function<void(FarmKey key)> OnAsk;
+  /// Called when the farm's edge stops an arrow.
+  std::function<void()> OnEdge;
 
   /// The cursor stays on a farm of `count` cells a side; with 0 there is no cursor.
   void SetCursorCells(int count);

@@ -17,6 +17,7 @@
 #include "fonts.h"
 #include "group_box_frame.h"
 #include "icons.h"
+#include "model/reach.h"
 #include "paint/cell_pixels.h"
 #include "ui/window_geometry.h"
 #include "watchers.h"
@@ -243,10 +244,11 @@ void TForm1::WireEvents() {
   ImgFarm.OnMouseUp = [this](int x, int y) { ImgFarmMouseUp(x, y); };
   ImgFarm.OnLay = [this](cGridCell cell) { ImgFarmLay(cell); };
   ImgFarm.OnCursorMove = [this] {
-    if (news.cursorMoved) news.cursorMoved();
+    if (!jumping && news.cursorMoved) news.cursorMoved();
   };
-  ImgFarm.OnTilesAsked = [this] {
-    if (news.tilesAsked) news.tilesAsked();
+  ImgFarm.OnAsk = [this](FarmKey key) { ImgFarmAsk(key); };
+  ImgFarm.OnEdge = [this] {
+    if (news.edgeBumped) news.edgeBumped();
   };
   new TFocusWatcher(ImgFarm, [this] {
     if (news.farmFocused) news.farmFocused();
@@ -284,16 +286,34 @@ void TForm1::ImgFarmMouseUp(int x, int y) {
 void TForm1::ImgFarmLay(cGridCell cell) {
   bool laid = false;
   Handle([&] { laid = screen->Place(cell); });
-  if (laid) TellPlacement(cell, true);
+  if (laid) return TellPlacement(cell, true);
+  if (news.layRefused) news.layRefused(cell);
+}
+
+// A jump where the tile would take no water goes on to the next empty cell, where
+// the tile can go at all. The jump is told as the question's answer, not as a move.
+void TForm1::ImgFarmAsk(FarmKey key) {
+  if (key == FarmKey::JumpJoin || key == FarmKey::JumpEmpty) {
+    const cGridCell from = ImgFarm.CursorCell();
+    std::optional<cGridCell> to = JumpTarget(*screen->game, from, key == FarmKey::JumpJoin);
+    if (!to) to = JumpTarget(*screen->game, from, false);
+    jumping = true;
+    if (to) ImgFarm.SetCursor(*to);
+    jumping = false;
+  }
+  if (news.asked) news.asked(key);
 }
 
 void TForm1::TellPlacement(cGridCell cell, bool byKey) {
   if (news.tileLaid) news.tileLaid(cell, byKey);
 }
 
+// The farm takes the focus before Start greys out, so the focus goes nowhere else on its way.
 void TForm1::Button1Click() {
-  Handle([&] { screen->Start(clock()); });
-  if (screen->game->State() == GameState::Playing) focusFlow->Started();
+  Handle([&] {
+    screen->Start(clock());
+    if (screen->game->State() == GameState::Playing) focusFlow->Started();
+  });
 }
 
 void TForm1::Button2Click() {
@@ -306,6 +326,7 @@ void TForm1::Button2Click() {
 void TForm1::Timer1Timer() {
   if (screen->game->State() != GameState::Playing) return;
   Handle([&] { screen->Tick(clock()); });
+  if (news.ticked) news.ticked();
 }
 
 void TForm1::TrackBar1Change(int position) {

@@ -70,6 +70,9 @@ class TForm1 : public QWidget {
   void ImgFarmMouseUp(int x, int y);
   /// Space or Enter on the farm: the current tile on the cursor's cell.
   void ImgFarmLay(cGridCell cell);
+  /// A question key on the farm; a jump moves the cursor to the cell it finds.
+  /// Either is told as news.asked.
+  void ImgFarmAsk(FarmKey key);
   void Button1Click();
   void Button2Click();
   void Timer1Timer();
@@ -91,6 +94,7 @@ class TForm1 : public QWidget {
   /// Tells whoever listens of a tile laid on `cell`.
   void TellPlacement(cGridCell cell, bool byKey);
   unsigned paintingsShown = 0;
+  bool jumping = false;             ///< a jump moves the cursor: its answer is told, not the move
   TFocusFlow* focusFlow = nullptr;  ///< owned by Button1, as Qt's children are
 
   /// Runs one event's work; a failure is shown in the error box and the

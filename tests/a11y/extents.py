@@ -5,6 +5,7 @@ screen shows them: the window, 开始 and cells of the farm, each within a pixel
 cell a reader asks for at a cell's centre. Usage: extents.py LEFT TOP SCALE, the client
 area's top-left corner on the screen and the scale the window is shown at."""
 
+import os
 import sys
 import time
 
@@ -12,6 +13,9 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from window_geometry import Place  # noqa: E402
 
 PATIENCE_SECONDS = 15
 
@@ -61,9 +65,9 @@ def main():
                 round((y + height) * scale) - round(y * scale))
 
     farm = Find(frame, "panel", "农地")
-    objects = [("the window", frame, OnScreen(0, 0, 928, 556)),
-               ("开始", Find(frame, "push button", "开始"), OnScreen(272, 188, 97, 49)),
-               ("the farm", farm, OnScreen(380, 8, 540, 540))]
+    objects = [("the window", frame, OnScreen(*Place("Client"))),
+               ("开始", Find(frame, "push button", "开始"), OnScreen(*Place("Button1"))),
+               ("the farm", farm, OnScreen(*Place("ImgFarm")))]
     for column, row in [(0, 0), (4, 1), (8, 8)]:
         objects.append((f"cell ({column}, {row})", farm.get_child_at_index(row * 9 + column),
                         OnScreen(380 + 60 * column, 8 + 60 * row, 60, 60)))

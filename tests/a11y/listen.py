@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The game as a screen reader meets it: walks the window's tree over AT-SPI, plays
-with keys sent by xdotool, and checks that the events a listener receives carry
-the game's news as text. Usage: listen.py WINDOW_ID (inside a session whose
+"""The game as a screen reader meets it, where Orca cannot show it: walks the
+window's tree over AT-SPI (its roles, names and indexes), plays with keys sent by
+xdotool, and checks what reaches the bus: a placement's cell stands where the
+cell it replaces stood, the countdown sends nothing. What a player hears is
+Orca's test (orca_play.py). Usage: listen.py WINDOW_ID (inside a session whose
 accessibility bus the game is on)."""
 
-import os
 import re
 import subprocess
 import sys
@@ -16,12 +17,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from window_geometry import Place  # noqa: E402
-
-FARM_LEFT, FARM_TOP = Place("ImgFarm")[:2]
-
 PATIENCE_SECONDS = 15
+FARM = r"农地，\d行\d列"
 # Every kind of event a reader may listen to; the test hears them all.
 KINDS = ["object:state-changed:focused", "object:property-change", "object:text-changed",
          "object:children-changed", "object:announcement", "focus:", "window:activate"]
@@ -111,6 +108,10 @@ def Cells(farm):
     return farm.get_child_count()
 
 
+def Farm(frame):
+    return Find(frame, "panel", FARM)
+
+
 def CheckTree(app):
     if app.get_child_count() != 1:
         names = [app.get_child_at_index(i).get_role_name() for i in range(app.get_child_count())]
@@ -128,15 +129,17 @@ def CheckTree(app):
     if "水渠" not in dig.get_description():
         Fail(f"DIG is described as {dig.get_description()!r}")
     Ok(f"Label1 is read as the label DIG: {dig.get_description()}")
-    # A reader reads a whole row of a table on every Up or Down: the farm is no table.
-    farm = Find(frame, "panel", "农地")
+    # A reader reads a whole row of a table on every Up or Down: the farm is no table,
+    # and its cells want none above them.
+    farm = Find(frame, "panel", FARM)
     if "Table" in farm.get_interfaces():
         Fail(f"the farm is a table to a reader: {farm.get_interfaces()}")
     corner = farm.get_child_at_index(80)
-    if Cells(farm) != 81 or (corner.get_role_name(), corner.get_name()) != (
-            "table cell", "第9列第9行：空地，可以铺水渠"):
-        Fail(f"the farm is not a grid of 9 × 9 cells: {Cells(farm)} children")
-    Ok("the farm is a grid of 9 × 9 cells, each saying its place")
+    if Cells(farm) != 81 or (corner.get_role_name(), corner.get_name()) != ("list item", "空，9列9行"):
+        Fail(f"the farm is not a panel of 9 × 9 cells: {Cells(farm)} children")
+    if "TableCell" in corner.get_interfaces():
+        Fail(f"a cell is a table cell with no table: {corner.get_interfaces()}")
+    Ok("the farm is a panel of 9 × 9 cells, each saying its place")
     # The number over each caption says the caption's words with it: each is read once.
     for caption in ("剩余时间", "得分", "农地大小"):
         labels = [node.get_name() for node, _ in Walk(frame, stop_at="网页")
@@ -171,46 +174,35 @@ def main():
 
     mark = len(heard.events)
     Keys(window, "space")  # 开始
-    Expect(heard, mark, "Start: the farm", lambda f: f[0] == "panel" and f[1] == "农地")
     Expect(heard, mark, "Start: the cursor's cell names the tile to lay and the three after it",
-           lambda f: f[1] == "第5列第2行：空地，可以铺水渠"
-           and re.fullmatch(r"当前水渠开口朝\S+；之后依次为：\S+；\S+；\S+", f[2]))
-
-    mark = len(heard.events)
-    Keys(window, "t")
-    Expect(heard, mark, "T says the tiles again", lambda f: f[2].startswith("当前水渠开口朝"))
-
-    mark = len(heard.events)
-    Keys(window, "Right")
-    Expect(heard, mark, "a cursor move", lambda f: f[1] == "第6列第2行：空地，可以铺水渠")
-    Report(heard, mark, "a cursor move")
+           lambda f: f[0] == "list item"
+           and re.fullmatch(r"当前：\S+；之后：\S+；\S+；\S+。空，5列2行", f[1]))
+    if any(f[0] == "slider" for f in heard.Focused(mark)):
+        Fail(f"Start hands the focus to the size bar on its way: {heard.Focused(mark)}")
+    Ok("Start hands the focus straight to the farm")
 
     mark = len(heard.events)
     Keys(window, "Left")
-    Expect(heard, mark, "a cursor move back", lambda f: f[1] == "第5列第2行：空地，可以铺水渠")
+    Expect(heard, mark, "a cursor move", lambda f: f[1] == "空，4列2行")
+    Keys(window, "Right")
+    Expect(heard, mark, "a cursor move back", lambda f: f[1] == "空，5列2行")
     before = heard.Focused(mark)[-1][3]
     mark = len(heard.events)
     Keys(window, "space")
     laid = Expect(heard, mark, "a placement",
-                  lambda f: f[0] == "table cell" and f[1].startswith("第5列第2行：水渠，开口朝"))
-    if not re.fullmatch(r"铺下开口朝\S+的水渠，农地共灌溉 \d+ 格；下一块开口朝\S+", laid[2]):
-        Fail(f"the placement is told as {laid[2]!r}")
+                  lambda f: f[0] == "list item" and f[1].startswith("铺"))
     # A reader that still holds the cell focused before the placement finds it in its place.
     for cell in (before, laid[3]):
         if cell.get_index_in_parent() != 1 * 9 + 4:  # column 5, row 2
             Fail(f"a focused cell stands at index {cell.get_index_in_parent()} in the farm")
     Ok("the cells focused before and after the placement both stand at index 13")
+    farm = Farm(frame)
+    cells = [farm.get_child_at_index(i) for i in range(Cells(farm))]
+    focused = [cell for cell in cells if cell.get_state_set().contains(Atspi.StateType.FOCUSED)]
+    if len(focused) != 1:
+        Fail(f"{len(focused)} cells are marked focused: {[n.get_name() for n in focused]}")
+    Ok("one cell only is marked focused")
     Report(heard, mark, "a placement")
-
-    # With a reader, a tile laid by the mouse is told as one laid by a key.
-    mark = len(heard.events)
-    subprocess.run(["xdotool", "mousemove", "--window", window, str(FARM_LEFT + 60 * 7 + 29),
-                    str(FARM_TOP + 60 * 6 + 29), "click", "1"], check=True)
-    clicked = Expect(heard, mark, "a placement by the mouse",
-                     lambda f: f[0] == "table cell" and f[1].startswith("第8列第7行：水渠，开口朝"))
-    if not clicked[2].startswith("铺下开口朝"):
-        Fail(f"the placement by the mouse is told as {clicked[2]!r}")
-    Keys(window, "Left", "Left", "Left", "Up", "Up", "Up", "Up", "Up")  # back under the source
 
     clock = Find(frame, "label", r"剩余时间：\d+ 秒")
     before = clock.get_name()
@@ -231,10 +223,10 @@ def main():
            lambda f: f[1] == "开始" and heard.Focused(mark)[-1][1] == "开始")
     mark = len(heard.events)
     Keys(window, "space")
-    if not Pump(lambda: Cells(Find(frame, "panel", "农地")) == 25):
+    if not Pump(lambda: Cells(Farm(frame)) == 25):
         Fail("the farm did not become 5 × 5")
     Expect(heard, mark, "a reset puts the cursor under the new source",
-           lambda f: f[1] == "第3列第2行：空地，可以铺水渠")
+           lambda f: f[1].endswith("空，3列2行"))
     snake = ["Up"] * 5 + ["Left"] * 5
     for row in range(5):
         for step in range(5):
@@ -245,15 +237,14 @@ def main():
             snake.append("Down")
     mark = len(heard.events)
     Keys(window, *snake[:-1])
-    Expect(heard, mark, "a tile on every cell but the last",
-           lambda f: f[1] == "第5列第5行：空地，可以铺水渠")
+    Expect(heard, mark, "a tile on every cell but the last", lambda f: f[1] == "空，5列5行")
     last = len(heard.events)
     Keys(window, snake[-1])
     end = Expect(heard, last, "the end of the game, on the farm",
-                 lambda f: f[0] == "table cell" and "水渠已经铺完" in f[2])
+                 lambda f: f[0] == "list item" and "铺完" in f[1])
     score = Find(frame, "label", r"得分：\d+").get_name()
-    if score not in end[2] or "Shift+Tab 到重设农地" not in end[2]:
-        Fail(f"the end is told as {end[2]!r}, but the score reads {score!r}")
+    if score not in end[1] or "Shift+Tab 到重设农地" not in end[1]:
+        Fail(f"the end is told as {end[1]!r}, but the score reads {score!r}")
     Ok(f"the end tells the score shown, {score}, and how to go on")
     Report(heard, last, "the last placement and the end of the game")
 

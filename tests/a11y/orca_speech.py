@@ -8,9 +8,11 @@
     orca.WaitFor(r"当前水渠开口朝", mark)      # the first utterance since `mark` that matches
     orca.Since(mark)                          # every utterance since `mark`
     orca.Transcript()                         # all of them, with the keys sent between
+    orca.Brailled()                           # every braille line Orca wrote, in order
 
 Every wait is bounded; a failed one ends the test with what Orca did say."""
 
+import codecs
 import re
 import subprocess
 import sys
@@ -18,10 +20,26 @@ import time
 
 PATIENCE_SECONDS = 15
 # Orca stamps each debug line with the time; an utterance may span lines.
-_RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ", re.MULTILINE)
+_RECORD = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d{6}) - ", re.MULTILINE)
+_BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'\s*\Z", re.DOTALL)
 # The text, then Orca's voice name and its settings (a Python dict, a list of one, or None).
 _SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\[?\{.*\}\]?|None)?\s*\Z", re.DOTALL)
 _CONTINUATION = "\n" + " " * 18
+
+
+def _Parse(stamp, record):
+    """The utterance or braille line in one debug record, as a list of none or one."""
+    when = int(stamp.group(1)) * 3600 + int(stamp.group(2)) * 60 + float(stamp.group(3))
+    record = record.replace(_CONTINUATION, "\n")
+    if record.startswith("SPEECH OUTPUT: "):
+        match = _SPEECH.match(record)
+        if match:
+            return [(when, "speech", match.group(1).strip())]
+    elif record.startswith("BRAILLE LINE:  "):
+        match = _BRAILLE.match(record)
+        if match:
+            return [(when, "braille", match.group(1).strip())]
+    return []
 
 
 def Fail(message):
@@ -33,24 +51,45 @@ def Ok(message):
     print("ok: " + message)
 
 
+def Words(said):
+    """An utterance without the full stop Orca ends it with."""
+    return said[:-1] if said.endswith(".") else said
+
+
 class Orca:
     def __init__(self, debug_file, window):
         self.debug_file = debug_file
         self.window = window
         self.steps = []  # (utterances heard before it, what was done)
+        self._records, self._offset, self._tail = [], 0, ""
+        self._decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
+
+    def Records(self):
+        """Every utterance and braille line so far, in order, as (seconds since midnight
+        by Orca's clock, "speech" or "braille", text). The file is read on from where the
+        last call stopped; only its last record, which Orca may still be writing, is read
+        again."""
+        with open(self.debug_file, "rb") as log:
+            log.seek(self._offset)
+            data = log.read()
+        self._offset += len(data)
+        self._tail += self._decoder.decode(data)
+        stamps = list(_RECORD.finditer(self._tail))
+        for stamp, following in zip(stamps, stamps[1:]):
+            self._records.extend(_Parse(stamp, self._tail[stamp.end():following.start()]))
+        if stamps:
+            self._tail = self._tail[stamps[-1].start():]
+            last = _RECORD.match(self._tail)
+            return self._records + _Parse(last, self._tail[last.end():])
+        return list(self._records)
 
     def Said(self):
         """Every utterance so far, in order."""
-        with open(self.debug_file, encoding="utf-8", errors="replace") as log:
-            text = log.read()
-        said = []
-        for record in _RECORD.split(text):
-            if not record.startswith("SPEECH OUTPUT: "):
-                continue
-            match = _SPEECH.match(record.replace(_CONTINUATION, "\n"))
-            if match:
-                said.append(match.group(1).strip())
-        return said
+        return [text for _, kind, text in self.Records() if kind == "speech"]
+
+    def Brailled(self):
+        """Every braille line so far, in order."""
+        return [text for _, kind, text in self.Records() if kind == "braille"]
 
     def Mark(self):
         return len(self.Said())
@@ -61,11 +100,12 @@ class Orca:
     def _Note(self, what):
         self.steps.append((self.Mark(), what))
 
-    def Keys(self, *keys):
-        """Key presses into the game's window, as xdotool names them."""
+    def Keys(self, *keys, to_window=True):
+        """Key presses into the game's window, as xdotool names them; with `to_window`
+        false, through the keyboard itself, as a lock key must be pressed to lock."""
         self._Note("keys: " + " ".join(keys))
-        subprocess.run(["xdotool", "key", "--window", self.window, "--delay", "80", *keys],
-                       check=True)
+        window = ["--window", self.window] if to_window else []
+        subprocess.run(["xdotool", "key", *window, "--delay", "80", *keys], check=True)
 
     def Click(self, x, y):
         """A click at a point of the screen."""
@@ -78,7 +118,7 @@ class Orca:
         deadline = time.monotonic() + seconds
         while True:
             for said in self.Since(mark):
-                if found.search(said):
+                if found.search(Words(said)):
                     return said
             if time.monotonic() >= deadline:
                 Fail(f"Orca never said anything like {pattern!r}; it said {self.Since(mark)}")

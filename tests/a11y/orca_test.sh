@@ -3,8 +3,15 @@
 # SPDX-License-Identifier: MIT
 # A private D-Bus session with its accessibility bus (at-spi-bus-launcher, started
 # by the bus on demand), Orca without a speech server, and the game with
-# accessibility on, played with xdotool; orca_play.py asserts on what Orca says.
-# Usage: orca_test.sh PELLANDOR
+# accessibility on, played with xdotool. The game's calendar clock stands still
+# at the tests' starting second (FIXED_CLOCK, preloaded, reads it from a file the
+# test may move), so its deal is the same on every run.
+# Usage: orca_test.sh PELLANDOR FIXED_CLOCK play default|no_descriptions
+#          orca_play.py asserts on what Orca says and brailles, with Orca's
+#          defaults or with descriptions not spoken
+#        orca_test.sh PELLANDOR FIXED_CLOCK speech|braille GREEDY_PLAYER
+#          orca_player.py plays whole games knowing only Orca's speech, or only
+#          its braille, beside GREEDY_PLAYER's sighted games on the same deals
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
@@ -16,8 +23,16 @@ RunOnPrivateBus "${BASH_SOURCE[0]}" "$@"
 
 # shellcheck source=../support/x_session.sh
 source "$here/../support/x_session.sh"
-game=$1
+game=$1 fixed_clock=$2 mode=$3 extra=$4
 work=$(mktemp -d)
+readonly kStartSecond=1800000000  # tests/support/clock.h
+case $mode in
+  play) settings='{"enableBraille": true}'
+    [ "$extra" = no_descriptions ] && settings='{"enableBraille": true, "speakDescription": false}' ;;
+  speech) settings='{"enableBraille": false}' ;;
+  braille) settings='{"enableBraille": true, "enableSpeech": false}' ;;
+  *) echo "unknown mode $mode" >&2 && exit 2 ;;
+esac
 
 # The game, then Orca, then the display they were on; run by the EXIT trap.
 # shellcheck disable=SC2317
@@ -40,10 +55,19 @@ python=/usr/bin/python3
 "$python" -c 'import orca.orca_platform' 2>/dev/null ||
   Fail "Orca is missing (scripts/setup.sh installs it)"
 
+# The game with its calendar clock read from a file: the second written there, standing still.
+clock=$work/clock
+echo "$kStartSecond" >"$clock"
+cat >"$work/game-on-fixed-clock" <<END
+#!/bin/sh
+LD_PRELOAD=$fixed_clock FIXED_CLOCK_FILE=$clock exec "$game"
+END
+chmod +x "$work/game-on-fixed-clock"
+
 StartDisplay
 speech=$work/orca-debug.out
 mkdir "$work/orca-settings"
-setsid "$python" "$here/orca_launcher.py" "$speech" "$work/orca-settings" \
+setsid "$python" "$here/orca_launcher.py" "$speech" "$work/orca-settings" "$settings" \
   >"$work/orca.log" 2>&1 &
 orca_pid=$!
 for ((tries = 0; tries < kPatienceSeconds * 10; tries++)); do
@@ -54,9 +78,15 @@ done
 grep -q "ORCA: Starting ATSPI registry" "$speech" || Fail "Orca did not start: $(cat "$work/orca.log")"
 
 # Orca has switched the bus's accessibility on; the game finds it there.
-StartGame "$game"
+StartGame "$work/game-on-fixed-clock"
 status=0
-timeout 240 "$python" "$here/orca_play.py" "$speech" "$window" "$originX" "$originY" || status=$?
+if [ "$mode" = play ]; then
+  timeout 240 "$python" "$here/orca_play.py" "$speech" "$window" "$originX" "$originY" "$clock" ||
+    status=$?
+else
+  timeout 360 "$python" "$here/orca_player.py" "$speech" "$window" "$mode" "$extra" \
+    "$kStartSecond" || status=$?
+fi
 if ((status != 0)); then
   echo "--- Orca's debug file: $speech (last lines)"
   tail -n 60 "$speech"

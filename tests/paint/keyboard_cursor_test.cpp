@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/farm.h"
@@ -104,4 +105,42 @@ TEST(KeyboardCursor, GoesToACellOrTheEdgeNearestToIt) {
     cursor.MoveTo(c.to);
     EXPECT_EQ(At(cursor), c.cell) << c.to.column << "," << c.to.row;
   }
+}
+
+// The edge stops an arrow; the player hears so, but only of a shown cursor's real bump.
+TEST(KeyboardCursor, AnArrowBumpsOnlyAtTheEdgeItPointsTo) {
+  using enum FarmKey;
+  const struct {
+    cGridCell at;
+    std::vector<FarmKey> bumping;
+  } cases[] = {{{0, 0}, {Left, Up}}, {{4, 4}, {Right, Down}}, {{2, 2}, {}}, {{0, 4}, {Left, Down}}};
+  for (const auto& c : cases) {
+    cCursor cursor = HomeOn(5);
+    cursor.MoveTo(c.at);
+    for (FarmKey key : {Left, Right, Up, Down, Lay, JumpJoin}) {
+      const bool bumps = std::find(c.bumping.begin(), c.bumping.end(), key) != c.bumping.end();
+      EXPECT_EQ(cursor.Bumps(key), bumps) << c.at.column << "," << c.at.row;
+    }
+    cursor.shown = false;
+    EXPECT_FALSE(cursor.Bumps(Left) || cursor.Bumps(Up) || cursor.Bumps(Right))
+        << "a hidden cursor only shows";
+  }
+  EXPECT_FALSE(cCursor().Bumps(Left)) << "no farm, no edge";
+}
+
+TEST(KeyboardCursor, QuestionLettersAreTheSameInEitherCaseAndMoveNothing) {
+  using enum FarmKey;
+  const std::pair<char, FarmKey> letters[] = {{'t', Tiles},    {'s', TimeScore},
+                                              {'w', Summary},  {'n', Neighbours},
+                                              {'j', JumpJoin}, {'e', JumpEmpty}};
+  for (const auto& [letter, key] : letters) {
+    EXPECT_EQ(FarmLetter(letter), key) << letter;
+    EXPECT_EQ(FarmLetter(static_cast<char>(letter - 'a' + 'A')), key) << letter;
+    EXPECT_TRUE(IsQuestion(key));
+    cCursor cursor = HomeOn(5);
+    EXPECT_FALSE(cursor.Press(key).has_value());
+    EXPECT_EQ(At(cursor), std::pair(2, 1)) << letter;
+  }
+  for (char letter : {'a', 'q', 'x', 'Z'}) EXPECT_FALSE(FarmLetter(letter).has_value()) << letter;
+  for (FarmKey key : {Left, Right, Up, Down, Lay}) EXPECT_FALSE(IsQuestion(key));
 }

@@ -3,12 +3,32 @@
 #include <gtest/gtest.h>
 
 #include "form_fixture.h"
+#include "model/reach.h"
 
 using namespace pellandor::test;
 
 namespace {
 
 QRect CellSquare(QPoint cell) { return QRect(60 * cell.x(), 60 * cell.y(), 60, 60); }
+
+cBlock Tile(bool up, bool down, bool left, bool right) {
+  cBlock b;
+  b.up = up, b.down = down, b.left = left, b.right = right;
+  return b;
+}
+
+/// Counts the times a widget takes the focus: a reader hears each one.
+class TFocusCount : public QObject {
+ public:
+  explicit TFocusCount(QWidget& widget) { widget.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::FocusIn;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -61,6 +81,7 @@ TEST_F(Keyboard, StartByKeyOrMouseHandsTheArrowsToTheFarm) {
   for (const auto& press : presses) {
     SCOPED_TRACE(press.how);
     form->Button1.setFocus();
+    TFocusCount sizeBar(form->TrackBar1), reset(form->Button2);
     if (press.byKey) {
       Press(Qt::Key_Space);
     } else {
@@ -68,6 +89,8 @@ TEST_F(Keyboard, StartByKeyOrMouseHandsTheArrowsToTheFarm) {
     }
     ASSERT_EQ(Game().State(), GameState::Playing);
     EXPECT_EQ(Focus(), &form->ImgFarm);
+    EXPECT_EQ(std::pair(sizeBar.count, reset.count), std::pair(0, 0))
+        << "the focus goes straight to the farm";
     const QRect drawn = DifferenceFromCanvas(form->ImgFarm, form->screen->ImgFarm);
     EXPECT_EQ(drawn.isEmpty(), !press.byKey) << "a mouse player's board shows no cursor";
     // On the hidden cursor of a mouse Start the first key only shows it.
@@ -290,7 +313,7 @@ TEST_F(Keyboard, WholeFiveByFiveGameWithKeysAlone) {
 TEST_F(Keyboard, SpaceLaysOnTheCursorsCellWithNoMouseRelease) {
   int releases = 0, asked = 0;
   form->ImgFarm.OnMouseUp = [&](int, int) { ++releases; };
-  form->news.tilesAsked = [&] { ++asked; };
+  form->news.asked = [&](FarmKey key) { asked += key == FarmKey::Tiles; };
   Press(Qt::Key_Space);  // 开始
   Press(Qt::Key_Space);
   EXPECT_EQ(Game().seqIndex, 1);
@@ -299,6 +322,71 @@ TEST_F(Keyboard, SpaceLaysOnTheCursorsCellWithNoMouseRelease) {
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(Game().seqIndex, 1) << "T lays nothing";
   EXPECT_EQ(releases, 0);
+}
+
+// Each question key, alone, with Shift or with Caps Lock (Qt gives the same key code),
+// asks the farm and plays nothing; with Ctrl or Alt it is the window's.
+TEST_F(Keyboard, QuestionKeysAskWhateverTheCaseAndOnlyWithoutCtrlOrAlt) {
+  std::vector<FarmKey> asked;
+  form->news.asked = [&](FarmKey key) { asked.push_back(key); };
+  Press(Qt::Key_Space);  // 开始
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::optional<FarmKey> heard;
+  } cases[] = {
+      {Qt::Key_T, Qt::NoModifier, FarmKey::Tiles},
+      {Qt::Key_T, Qt::ShiftModifier, FarmKey::Tiles},
+      {Qt::Key_S, Qt::NoModifier, FarmKey::TimeScore},
+      {Qt::Key_W, Qt::ShiftModifier, FarmKey::Summary},
+      {Qt::Key_N, Qt::NoModifier, FarmKey::Neighbours},
+      {Qt::Key_T, Qt::ControlModifier, std::nullopt},
+      {Qt::Key_N, Qt::AltModifier, std::nullopt},
+      {Qt::Key_Q, Qt::NoModifier, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    asked.clear();
+    QTest::keyClick(&form->ImgFarm, c.key, c.modifiers);
+    EXPECT_EQ(asked, c.heard ? std::vector{*c.heard} : std::vector<FarmKey>{});
+    EXPECT_EQ(Game().seqIndex, 0) << "a question lays nothing";
+  }
+}
+
+// J goes to the next empty cell where the current tile takes water, E to the next
+// empty cell; each in reading order from the cursor, told as the answer, not as a move.
+TEST_F(Keyboard, JumpsMoveTheCursorAsTheFarmAnswers) {
+  int moves = 0;
+  std::vector<FarmKey> asked;
+  form->news.cursorMoved = [&] { ++moves; };
+  form->news.asked = [&](FarmKey key) { asked.push_back(key); };
+  Press(Qt::Key_Space);  // 开始, the cursor under the source
+  for (const auto& [key, joining] :
+       {std::pair(Qt::Key_E, false), std::pair(Qt::Key_J, true), std::pair(Qt::Key_J, true)}) {
+    const cGridCell from = form->ImgFarm.CursorCell();
+    const std::optional<cGridCell> to = JumpTarget(Game(), from, joining);
+    ASSERT_TRUE(to.has_value());
+    Press(key);
+    const cGridCell at = form->ImgFarm.CursorCell();
+    EXPECT_EQ(std::pair(at.column, at.row), std::pair(to->column, to->row));
+    EXPECT_TRUE(Game().farm->block[at.column][at.row]->IsEmpty());
+    EXPECT_TRUE(!joining || JoinsWater(*Game().farm, *Game().seq[0], at));
+    ASSERT_FALSE(asked.empty()) << "focus " << Focus()->objectName().toStdString() << " state "
+                                << static_cast<int>(Game().State());
+    EXPECT_EQ(asked.back(), joining ? FarmKey::JumpJoin : FarmKey::JumpEmpty);
+  }
+  EXPECT_EQ(moves, 0) << "a jump is told as its answer alone";
+  EXPECT_EQ(Game().seqIndex, 0) << "a jump lays nothing";
+  // Where the tile takes water nowhere, J goes on to the next empty cell.
+  cGame& game = *form->screen->game;
+  for (int column = 0; column < 9; ++column) {
+    for (int row = 1; row < 9; ++row) *game.farm->block[column][row] = Tile(0, 0, 1, 0);
+  }
+  game.farm->block[8][8]->left = 0;  // the one empty cell, far from the water
+  *game.seq[0] = Tile(1, 0, 0, 0);
+  ASSERT_FALSE(JumpTarget(Game(), form->ImgFarm.CursorCell(), true).has_value());
+  Press(Qt::Key_J);
+  EXPECT_EQ(form->ImgFarm.Cursor(), QPoint(8, 8));
 }
 
 // What the window tells a listener (the screen reader's code) after each event.
@@ -311,15 +399,21 @@ TEST_F(Keyboard, TheWindowTellsItsNewsAfterEachEvent) {
   form->news.farmFocused = [&] { heard.push_back("farm focused"); };
   form->news.cursorMoved = [&] { heard.push_back("cursor moved"); };
   form->news.farmReplaced = [&] { heard.push_back("farm replaced"); };
+  form->news.layRefused = [&](cGridCell cell) {
+    heard.push_back("refused " + std::to_string(cell.column) + "," + std::to_string(cell.row));
+  };
+  form->news.edgeBumped = [&] { heard.push_back("edge"); };
   Press(Qt::Key_Space);  // 开始
   QTest::qWait(1);       // the farm's focus is told once Qt has told its own news
   Press(Qt::Key_Space);
-  Press(Qt::Key_Space);  // on a laid cell: no news
+  Press(Qt::Key_Space);  // on a laid cell: refused
   Press(Qt::Key_Right);
+  for (int step = 0; step < 4; ++step) Press(Qt::Key_Right);  // the last one bumps the edge
   ClickCell(0, 8);
-  ClickCell(0, 8);  // laid already
+  ClickCell(0, 8);  // laid already: a click is not refused aloud
   form->Button2Click();
-  const std::vector<std::string> expected = {"farm focused", "key 4,1",       "cursor moved",
-                                             "mouse 0,8",    "farm replaced", "cursor moved"};
+  const std::vector<std::string> expected = {
+      "farm focused", "key 4,1", "refused 4,1", "cursor moved",  "cursor moved", "cursor moved",
+      "cursor moved", "edge",    "mouse 0,8",   "farm replaced", "cursor moved"};
   EXPECT_EQ(heard, expected);
 }
