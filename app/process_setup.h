@@ -9,5 +9,6 @@
 /// root, where the engine will not start otherwise, has it switched off), and
 /// makes the engine light: the panel shows one small page, so it is drawn in
 /// software inside the window like any other control, with one renderer
-/// process. Whatever the user has set in the environment is left as it is.
+/// process. Whatever the user has set in the environment is left as it is,
+/// but for a runtime folder the run cannot use and a session bus it would start.
 void PrepareProcess();
