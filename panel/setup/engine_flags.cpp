@@ -42,12 +42,6 @@ void UseLightWebEngine() {
 // switch. Only its fatal errors are kept: the engine dies of those.
 constexpr const char* kQuietEngineFlags = " --log-level=3";
 
-// A ceiling for the page's scripts that no busy page can hold up, as it can
-// the guard's looks: past it the renderer dies, and the guard brings the page
-// back or gives way to the game's own. The renderer's whole budget, so the
-// guard, looking in time, always stops a page first.
-constexpr const char* kScriptHeapFlags = " --js-flags=--max-old-space-size=1024";
-
 // Only as root, where the engine will not start with it, is its sandbox
 // switched off: by a flag rather than by Qt's variable for it, which would
 // have Qt say so on every start.
@@ -56,7 +50,6 @@ void SetChromiumFlags() {
                          ? qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")
                          : QByteArray(kLightEngineFlags);
   if (!EngineVoiceWanted() && !flags.contains("--log-level")) flags += kQuietEngineFlags;
-  if (!flags.contains("--js-flags")) flags += kScriptHeapFlags;
   if (geteuid() == 0) flags += " --no-sandbox";
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
