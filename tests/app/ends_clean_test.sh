@@ -103,8 +103,9 @@ RunRow() {
   "${as_user[@]}" "${environment[@]}" setsid "$game" >"$scratch/game.log" 2>&1 &
   game_pid=$!
   game_sid=$game_pid  # setpriv, env and setsid each run the next program in their place
-  window=$(timeout "$kPatienceSeconds" xdotool search --sync --onlyvisible --name '^Pellandor$' |
-    head -n 1) || true
+  # A first start beside a busy suite may take longer than a screen check's patience.
+  window=$(timeout "$((kPatienceSeconds * 3))" xdotool search --sync --onlyvisible \
+    --name '^Pellandor$' | head -n 1) || true
   [ -n "$window" ] || Fail "$row: the window never appeared; the game said: $(cat "$scratch/game.log")"
   WaitFor EngineUp || Fail "$row: the web panel's engine never started"
   [ "$bus" = private ] || Busless || Fail "$row: a message bus was started for the game: $(DescribeRun)"
