@@ -17,6 +17,7 @@ void PreventDiskTraces() {
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
   }
   if (!RunFolder().empty()) return;
+  ForgetUnusableRuntimeFolder();
   const std::string& folder = MakeRunFolder();
   if (folder.empty()) return;
   LendRuntimeFolder(folder);

@@ -8,9 +8,11 @@
 #include "message_handler.h"
 #include "panel/panel.h"
 #include "run_folder.h"
+#include "session_bus.h"
 
 void PrepareProcess() {
   PreventDiskTraces();
+  KeepToTheSessionsBuses();
   // The web panel's module keeps what its engine must write in the run's folder.
   if (!RunFolder().empty()) {
     SetPanelContext({QFile::decodeName(QByteArray::fromStdString(RunFolder()))});

@@ -10,5 +10,6 @@
 /// PrepareWebEngine() from the panel, keeps the engine's sandbox on for every
 /// ordinary user and makes it light and quiet. Last, the process's one message
 /// handler is installed. Whatever the user has set in the environment is left
-/// as it is.
+/// as it is, but for a runtime folder the run cannot use and a session bus it
+/// would start.
 void PrepareProcess();

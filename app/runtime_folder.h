@@ -10,3 +10,12 @@
 /// it, and the sound server's client ~/.config/pulse/*-runtime and
 /// /tmp/pulse-*. The run lends them `runFolder`/runtime instead.
 void LendRuntimeFolder(const std::string& runFolder);
+
+/// True when XDG_RUNTIME_DIR names a folder of the user's own that only they
+/// may enter, as a login session makes it.
+bool RuntimeFolderUsable();
+
+/// One that is missing, or belongs to another user (`su` and `sudo` keep the
+/// first user's), Qt would complain of on stderr and make or mend: the run
+/// forgets it, and goes on as outside a login session.
+void ForgetUnusableRuntimeFolder();

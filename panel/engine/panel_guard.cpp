@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "panel_guard.h"
 
+#include <signal.h>
 #include <sys/resource.h>
 
+#include <QAbstractEventDispatcher>
 #include <algorithm>
 
+#include "guard_backstop.h"
 #include "process_costs.h"
 #include "web_page.h"
 
@@ -14,6 +17,9 @@ Q_LOGGING_CATEGORY(lcPanelGuard, "pellandor.web.guard", QtWarningMsg)
 namespace {
 
 constexpr int kMaxNiceness = 19;
+// The game's thread looks again once most of a watch has passed: woken on
+// time, it is never a few milliseconds short of one.
+constexpr int kLookAgainMilliseconds = TPanelGuard::kWatchMilliseconds * 9 / 10;
 
 int RendererNiceness() {
   return std::min(kMaxNiceness, getpriority(PRIO_PROCESS, 0) + TPanelGuard::kRendererNiceness);
@@ -24,49 +30,88 @@ int RendererNiceness() {
 TPanelGuard::TPanelGuard(const cPanelBudget& budget, std::function<void()> renew)
     : budget(budget), renew(std::move(renew)), gameBaseline(OwnResidentBytes()) {
   clock.start();
-  connect(&watch, &QTimer::timeout, this, &TPanelGuard::Watch);
-  watch.start(kWatchMilliseconds);
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &TPanelGuard::LookBeforeSleeping);
+  backstop = std::make_unique<cGuardBackstop>([this] { LookInstead(); });
+  backstop->Push(kBackstopMilliseconds);
 }
 
+TPanelGuard::~TPanelGuard() { backstop.reset(); }
+
+// The engine names the page's renderer only when asked, on the game's
+// thread (it does not signal a new one): asked as the page loads, which a
+// renderer of its own starts, and at each look there.
 void TPanelGuard::Follow(TWebPage& followed) {
   page = &followed;
-  connect(page, &QWebEnginePage::renderProcessPidChanged, page,
-          [](qint64 pid) { LowerPriority(pid, RendererNiceness()); });
+  NoteRenderer();
+  connect(page, &QWebEnginePage::loadStarted, this, &TPanelGuard::NoteRenderer);
+  connect(page, &QWebEnginePage::loadProgress, this, &TPanelGuard::NoteRenderer);
+  connect(page, &QWebEnginePage::loadFinished, this, &TPanelGuard::NoteRenderer);
   connect(page, &QWebEnginePage::renderProcessTerminated, this, &TPanelGuard::RendererEnded);
+}
+
+void TPanelGuard::NoteRenderer() {
+  const qint64 pid = page ? page->renderProcessPid() : 0;
+  if (renderer.exchange(pid) != pid) LowerPriority(pid, RendererNiceness());
+}
+
+// On the game's thread, each time its event loop is about to sleep.
+void TPanelGuard::LookBeforeSleeping() {
+  if (clock.elapsed() - lastLook < kLookAgainMilliseconds) return;
+  backstop->Push(kBackstopMilliseconds);
+  NoteRenderer();
+  if (Look().verdict != cVerdict::kWithin) Renew();
+}
+
+// On the backstop's thread, when the game's thread was too busy to look: the
+// page is stopped at once, and renewed once the game's thread is free.
+void TPanelGuard::LookInstead() {
+  const cLook look = Look();
+  backstop->Push(look.busy ? kWatchMilliseconds : kIdleLookMilliseconds);
+  if (look.verdict == cVerdict::kWithin) return;
+  const qint64 stopped = renderer.exchange(0);
+  if (stopped > 0) kill(static_cast<pid_t>(stopped), SIGKILL);
+  QMetaObject::invokeMethod(this, &TPanelGuard::Renew, Qt::QueuedConnection);
 }
 
 // The renderer's threads are set again each time: those it made meanwhile
 // from a thread not yet set would otherwise run at the game's priority.
-void TPanelGuard::Watch() {
-  if (!page) return;
-  const qint64 renderer = page->renderProcessPid();
-  LowerPriority(renderer, RendererNiceness());
-  if (sinceRenewed.isValid() && sinceRenewed.elapsed() < kSettleMilliseconds) return;
+TPanelGuard::cLook TPanelGuard::Look() {
+  const std::lock_guard lock(looking);
+  const qint64 now = clock.elapsed();
+  lastLook = now;
+  const qint64 rendererPid = renderer;
+  LowerPriority(rendererPid, RendererNiceness());
+  if (renewalDue) return {cVerdict::kWithin, false};  // already being renewed
+  if (renewedAt >= 0 && now - renewedAt < kSettleMilliseconds) return {cVerdict::kWithin, false};
   const qint64 game = OwnResidentBytes() - gameBaseline;
-  if (sinceRenewed.isValid()) {
-    sinceRenewed.invalidate();
+  if (renewedAt >= 0) {
+    renewedAt = -1;
     // What the engine keeps after the page and its profile have gone, no
     // renewal can free: the next page's budget starts from there.
     if (game > budget.gameBytes) gameBaseline += game;
-    return;
+    return {cVerdict::kWithin, false};
   }
-  const qint64 rendered = renderer > 0 ? ResidentBytes(renderer) : 0;
+  const qint64 rendered = rendererPid > 0 ? ResidentBytes(rendererPid) : 0;
   if (game > budget.gameBytes || rendered > budget.rendererBytes) {
     qCInfo(lcPanelGuard, "the page cost the game %lld MB and its renderer %lld MB: started afresh",
            static_cast<long long>(game >> 20), static_cast<long long>(rendered >> 20));
-    Renew();
-  } else if (OverCpuBudget()) {
+    renewalDue = true;
+    return {cVerdict::kOverMemory, true};
+  }
+  if (OverCpuBudget(now)) {
     qCInfo(lcPanelGuard, "the page held the game's process over %d%% of a core for %d s: stopped",
            budget.gameCpuPercent, budget.cpuSeconds);
-    Renew();
+    renewalDue = true;
+    return {cVerdict::kOverCpu, true};
   }
+  return {cVerdict::kWithin, BusySinceLastLook()};
 }
 
 // What the game's process used in the last cpuSeconds, any part of them
 // before the first look counted as idle: a busy page is stopped as soon as it
 // has used up the window's budget, not a whole window later.
-bool TPanelGuard::OverCpuBudget() {
-  const qint64 now = clock.elapsed();
+bool TPanelGuard::OverCpuBudget(qint64 now) {
   cpu.push_back({now, OwnCpuNanoseconds()});
   const qint64 window = qint64{budget.cpuSeconds} * 1000;
   while (cpu.size() > 2 && now - cpu[1].wallMilliseconds >= window) cpu.pop_front();
@@ -74,15 +119,30 @@ bool TPanelGuard::OverCpuBudget() {
   return used * 100 > qint64{budget.gameCpuPercent} * window * 1'000'000;
 }
 
+bool TPanelGuard::BusySinceLastLook() const {
+  if (cpu.size() < 2) return false;
+  const cCpuSample& last = cpu.back();
+  const cCpuSample& before = cpu[cpu.size() - 2];
+  const qint64 used = last.cpuNanoseconds - before.cpuNanoseconds;
+  return used * 100 > qint64{budget.gameCpuPercent} *
+                          (last.wallMilliseconds - before.wallMilliseconds) * 1'000'000;
+}
+
 void TPanelGuard::Renew() {
-  sinceRenewed.start();
-  cpu.clear();
+  {
+    const std::lock_guard lock(looking);
+    renewedAt = clock.elapsed();
+    cpu.clear();
+  }
   renew();
+  renewalDue = false;
 }
 
 // From the engine's signal: the page itself may go with the renderer's end.
+// A renderer the guard ended is followed by the renewal, not a reload.
 void TPanelGuard::RendererEnded() {
-  if (!page) return;
+  renderer = 0;
+  if (!page || renewalDue) return;
   const QUrl address = page->url();
   const int delay = kFirstReloadMilliseconds << std::min(reloads, kReloads - 1);
   QTimer::singleShot(delay, page.data(), [this, address] { Reload(address); });

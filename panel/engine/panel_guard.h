@@ -8,26 +8,41 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 #include "panel/panel.h"
 
 class TWebPage;
+class cGuardBackstop;
 
 /// What the panel refuses or stops, said only when a developer asks for it:
 /// QT_LOGGING_RULES="pellandor.web.guard.info=true".
 Q_DECLARE_LOGGING_CATEGORY(lcPanelGuard)
 
-/// Watches the panel's page every kWatchMilliseconds: its renderer runs at a
-/// lower priority than the game, and a panel over its budget is renewed —
-/// page and profile dropped, with all they stored, and the game's own page
-/// shown in fresh ones. When the renderer ends, for whatever reason, the page
-/// is loaded again after 1, 2 and 4 s, and after that the game's own page is
-/// shown instead for the rest of the run.
+/// Looks at the panel's page every kWatchMilliseconds or so: its
+/// renderer runs at a lower priority than the game, and a panel over its
+/// budget is renewed — page and profile dropped, with all they stored, and
+/// the game's own page shown in fresh ones. When the renderer ends, for
+/// whatever reason, the page is loaded again after 1, 2 and 4 s, and after
+/// that the game's own page is shown instead for the rest of the run.
+///
+/// The game's thread looks as it is about to sleep, so a look costs no wakeup
+/// of its own: an idle game, woken once a second by its countdown, looks once
+/// a second. Should the game's thread not look for kBackstopMilliseconds — a
+/// page keeps it busy, or nothing wakes it — a thread of the guard's looks
+/// instead, every kWatchMilliseconds while the game's process is busy and
+/// every kIdleLookMilliseconds while it is not, and stops an over-budget page
+/// at once by ending its renderer, which the page cannot hold up. The renewal
+/// follows as soon as the game's thread is free.
 class TPanelGuard : public QObject {
  public:
   static constexpr int kWatchMilliseconds = 500;
+  static constexpr int kIdleLookMilliseconds = 1000;
+  static constexpr int kBackstopMilliseconds = 1250;
   /// How long a renewed panel has to give its memory back before it is measured again.
   static constexpr int kSettleMilliseconds = 2000;
   static constexpr int kReloads = 3;
@@ -37,6 +52,7 @@ class TPanelGuard : public QObject {
 
   /// `renew` drops the page and its profile for fresh ones, then calls Follow.
   TPanelGuard(const cPanelBudget& budget, std::function<void()> renew);
+  ~TPanelGuard() override;
 
   void Follow(TWebPage& page);
 
@@ -45,9 +61,18 @@ class TPanelGuard : public QObject {
     qint64 wallMilliseconds;
     qint64 cpuNanoseconds;
   };
+  enum class cVerdict { kWithin, kOverMemory, kOverCpu };
+  struct cLook {
+    cVerdict verdict;
+    bool busy;  ///< the game's process used more than its budget's share since the last look
+  };
 
-  void Watch();
-  bool OverCpuBudget();
+  void NoteRenderer();
+  void LookBeforeSleeping();
+  void LookInstead();
+  cLook Look();
+  bool OverCpuBudget(qint64 now);
+  bool BusySinceLastLook() const;
   void Renew();
   void RendererEnded();
   void Reload(const QUrl& address);
@@ -55,10 +80,14 @@ class TPanelGuard : public QObject {
   const cPanelBudget budget;
   std::function<void()> renew;
   QPointer<TWebPage> page;
-  qint64 gameBaseline;
   int reloads = 0;
-  QTimer watch;
-  QElapsedTimer sinceRenewed;  // valid once the panel has been renewed
   QElapsedTimer clock;
-  std::deque<cCpuSample> cpu;  // the game's processor time at each watch of the last cpuSeconds
+  std::atomic<qint64> renderer = 0;      // the renderer's process, 0 while there is none
+  std::atomic<bool> renewalDue = false;  // set by a look, cleared once the page is renewed
+  std::atomic<qint64> lastLook = -kWatchMilliseconds;  // on `clock`
+  std::mutex looking;                                  // one look at a time, from either thread
+  qint64 gameBaseline;                                 // these four only while `looking` is held
+  qint64 renewedAt = -1;                               // on `clock`, -1 until the panel is renewed
+  std::deque<cCpuSample> cpu;  // the game's processor time at each look of the last cpuSeconds
+  std::unique_ptr<cGuardBackstop> backstop;  // last: its thread ends before the rest goes
 };

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QWebEngineView>
 #include <algorithm>
@@ -210,6 +212,72 @@ TEST_P(GuestPageBudget, StaysWithinItThenTheGameHasItsMemoryBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GuestPageBudget, testing::ValuesIn(kBudgetCases),
+                         [](const testing::TestParamInfo<BudgetCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+namespace {
+
+// Ended, though perhaps not yet collected by the engine's process that made it.
+bool Ended(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray line = stat.readAll();
+  return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// Keeps the game's own thread from handling any event, as a page that floods it does,
+// until `stopped` holds or the patience is over.
+bool HoldTheGamesThreadUntil(const std::function<bool()>& stopped, int milliseconds) {
+  QElapsedTimer held;
+  held.start();
+  while (!stopped()) {
+    if (held.elapsed() > milliseconds) return false;
+    usleep(20'000);
+  }
+  return true;
+}
+
+}  // namespace
+
+class GuestPageHeld : public GuestPage, public testing::WithParamInterface<BudgetCase> {};
+
+// The page grows only once the test holds the game's thread, which then looks at
+// nothing: the guard's own thread must stop the page, the renewal follows once it is free.
+TEST_P(GuestPageHeld, IsStoppedAtItsBudgetWhileTheGamesThreadIsBusy) {
+  const BudgetCase& budget = GetParam();
+  LocalServer server({{kPage, HtmlPage(Page(QByteArray("document.title = 'ready';"
+                                                       "setTimeout(function () {") +
+                                            budget.script + "}, 1000);"))}});
+  OpenGuest(server);
+  const qint64 gameBefore = OwnResidentBytes();
+  ASSERT_TRUE(WaitForTitle(QStringLiteral("ready")));
+  const qint64 renderer = RendererPid();
+  ASSERT_GT(renderer, 0);
+  qint64 gamePeak = 0;
+  qint64 rendererPeak = 0;
+  const bool stopped = HoldTheGamesThreadUntil(
+      [&] {
+        gamePeak = std::max(gamePeak, OwnResidentBytes());
+        rendererPeak = std::max(rendererPeak, ResidentBytes(renderer));
+        return Ended(renderer);
+      },
+      30'000);
+  const qint64 grown = (budget.inRenderer ? rendererPeak : gamePeak - gameBefore) / kMiB;
+  ASSERT_TRUE(stopped) << "the page ran on while the game was busy; grown by " << grown << " MiB";
+  const qint64 limit = budget.inRenderer ? kRendererBudgetMiB : kGameBudgetMiB;
+  EXPECT_LT(grown, limit + kOvershootMiB) << "the page grew its process past the budget";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Renewed(); }, kPageMilliseconds))
+      << "the panel was not started afresh once the game was free";
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return View()->title() == OwnPageTitle(); }, 2 * kPageMilliseconds))
+      << "the panel shows \"" << View()->title().toStdString() << "\", not the game's own page";
+  ExpectGamePlays();
+  ExpectNothingEscaped();
+  std::printf("%s, the game held: grew %lld MiB (budget %lld)\n", budget.name, grown, limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GuestPageHeld, testing::Values(kBudgetCases[0], kBudgetCases[3]),
                          [](const testing::TestParamInfo<BudgetCase>& info) {
                            return std::string(info.param.name);
                          });
