@@ -6,6 +6,7 @@ cell a reader asks for at a cell's centre. Usage: extents.py LEFT TOP SCALE, the
 area's top-left corner on the screen and the scale the window is shown at."""
 
 import os
+import re
 import sys
 import time
 
@@ -43,8 +44,9 @@ def Walk(node):
 
 
 def Find(root, role, name):
+    """The first object of the role whose name `name` (a regular expression) matches whole."""
     for node in Walk(root):
-        if node.get_role_name() == role and node.get_name() == name:
+        if node.get_role_name() == role and re.fullmatch(name, node.get_name() or ""):
             return node
     Fail(f"no {role} named {name!r} in the tree")
 
@@ -64,13 +66,18 @@ def main():
                 round((x + width) * scale) - round(x * scale),
                 round((y + height) * scale) - round(y * scale))
 
-    farm = Find(frame, "panel", "农地")
+    farm = Find(frame, "panel", r"农地，\d行\d列")
     objects = [("the window", frame, OnScreen(*Place("Client"))),
                ("开始", Find(frame, "push button", "开始"), OnScreen(*Place("Button1"))),
                ("the farm", farm, OnScreen(*Place("ImgFarm")))]
+    farm_left, farm_top = Place("ImgFarm")[:2]
+
+    def Cell(column, row):
+        return OnScreen(farm_left + 60 * column, farm_top + 60 * row, 60, 60)
+
     for column, row in [(0, 0), (4, 1), (8, 8)]:
         objects.append((f"cell ({column}, {row})", farm.get_child_at_index(row * 9 + column),
-                        OnScreen(380 + 60 * column, 8 + 60 * row, 60, 60)))
+                        Cell(column, row)))
     for what, node, shown in objects:
         box = node.get_extents(Atspi.CoordType.SCREEN)
         told = (box.x, box.y, box.width, box.height)
@@ -80,11 +87,11 @@ def main():
 
     # A reader asking what is under a point (the pointer, a magnifier's centre) finds the cell.
     for column, row in [(0, 0), (8, 8), (3, 6)]:
-        x, y, width, height = OnScreen(380 + 60 * column, 8 + 60 * row, 60, 60)
+        x, y, width, height = Cell(column, row)
         found = farm.get_accessible_at_point(x + width // 2, y + height // 2,
                                              Atspi.CoordType.SCREEN)
-        want = f"第{column + 1}列第{row + 1}行"
-        if found is None or not (found.get_name() or "").startswith(want):
+        want = f"{column + 1}列{row + 1}行"
+        if found is None or want not in (found.get_name() or ""):
             Fail(f"at the centre of cell ({column}, {row}) a reader finds "
                  f"{found.get_name() if found else None!r}")
         print(f"ok: the centre of cell ({column}, {row}) is {found.get_name()}")
