@@ -353,6 +353,23 @@ void StoppedForTheGamesOwnPage(PanelFixture& panel, const LocalServer&) {
       << "the page is still shown, titled \"" << panel.View()->title().toStdString() << "\"";
 }
 
+// An answer that sends the panel on to `to`.
+Answer Redirect(const QByteArray& to) {
+  return HttpAnswer("302 Found", "Location: " + to + "\r\n", "");
+}
+
+// A chain of `hops` redirects from the page, to a page at its end.
+Answers RedirectChain(int hops) {
+  Answers answers{{kPage, Redirect("/hop1.htm")}};
+  for (int hop = 1; hop < hops; ++hop) {
+    answers.insert(QStringLiteral("/hop%1.htm").arg(hop),
+                   Redirect("/hop" + QByteArray::number(hop + 1) + ".htm"));
+  }
+  answers.insert(QStringLiteral("/hop%1.htm").arg(hops),
+                 HtmlPage("<!doctype html><title>the end of the chain</title>"));
+  return answers;
+}
+
 const HostileCase kHostileCases[] = {
     {.name = "RefusesConnections",
      .answers = [] { return Answers{}; },
@@ -716,6 +733,22 @@ const HostileCase kHostileCases[] = {
          Serve("<!doctype html><meta http-equiv=refresh content=0><title>refreshing</title>"),
      .underway = Asked,
      .check = AskedAtMost(8, 3000)},
+    {.name = "RedirectsInALoop",
+     .answers = Serve(Redirect("/page.htm")),
+     .underway = ShowsOwnPage,
+     .check = OwnPageStandsIn},
+    {.name = "RedirectsSixTimes",
+     .answers = [] { return RedirectChain(6); },
+     .underway = ShowsOwnPage,
+     .check = OwnPageStandsIn},
+    {.name = "RedirectsToTheGamesResources",
+     .answers = Serve(Redirect("qrc:/pellandor/tests/web/game_resource.svg")),
+     .underway = ShowsOwnPage,
+     .check = OwnPageStandsIn},
+    {.name = "RedirectsToItsOwnSource",
+     .answers = Serve(Redirect("view-source:http://127.0.0.1/page.htm")),
+     .underway = ShowsOwnPage,
+     .check = OwnPageStandsIn},
     {.name = "LooksForTheGame",
      .answers =
          Serve(Script("document.title = 'qt ' + typeof qt + ', channel ' + typeof QWebChannel;")),
