@@ -10,6 +10,7 @@
 #include <QWebEngineView>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "panel/panel.h"
 #include "panel_fixture.h"
@@ -755,6 +756,49 @@ const HostileCase kHostileCases[] = {
      .underway = Titled("qt undefined, channel undefined")},
 };
 
+// Hosts that a browser may take and Qt does not: none reaches the desktop's
+// opener, and none costs the player's click its link.
+struct BadHost {
+  const char* name;
+  const char* address;  ///< as the page's script writes it
+};
+
+const BadHost kBadHosts[] = {
+    {"HyphenFirst", "http://-x.example/"},
+    {"TwoDotsInARow", "http://x..y/"},
+    {"DotFirst", "http://.x/"},
+    {"EscapedHyphen", "http://%2d.example/"},
+    {"EscapedSpace", "http://a%20b/"},
+    {"BarePunycodePrefix", "http://xn--/"},
+    {"LabelOfSixtyFourLetters",
+     "http://aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.example/"},
+};
+
+// The first click asks for the bad address, the second, at once, for a good one.
+std::vector<HostileCase> BadLinkCases() {
+  std::vector<HostileCase> cases;
+  for (const BadHost& bad : kBadHosts) {
+    const QByteArray handler = "window.open(++clicks === 1 ? '" + QByteArray(bad.address) +
+                               "' : '/popup.htm'); document.title = 'clicked ' + clicks";
+    cases.push_back({.name = bad.name,
+                     .answers = Serve(ClickTarget("<div class=all onclick=\"" + handler +
+                                                  "\"></div><script>var clicks = 0;</script>")),
+                     .underway = Titled("ready"),
+                     .check =
+                         [](PanelFixture& panel, const LocalServer& server) {
+                           OpensOnTheDesktop("/popup.htm")(panel, server);
+                           EXPECT_EQ(panel.desktop.Calls(), 1)
+                               << "the opener was started for the bad link";
+                         },
+                     .act =
+                         [](PanelFixture& panel) {
+                           ClickUntilTitled(panel, QStringLiteral("clicked 1"));
+                           ClickUntilTitled(panel, QStringLiteral("clicked 2"));
+                         }});
+  }
+  return cases;
+}
+
 }  // namespace
 
 class HostilePage : public PanelFixture, public testing::WithParamInterface<HostileCase> {
@@ -799,6 +843,11 @@ TEST_P(HostilePage, GamePlaysOnAndNothingGetsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HostilePage, testing::ValuesIn(kHostileCases),
+                         [](const testing::TestParamInfo<HostileCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(LinksToBadHosts, HostilePage, testing::ValuesIn(BadLinkCases()),
                          [](const testing::TestParamInfo<HostileCase>& info) {
                            return std::string(info.param.name);
                          });
