@@ -11,6 +11,7 @@
 #include "off_the_disk.h"
 #include "panel_guard.h"
 #include "panel_watch.h"
+#include "renderer_restart.h"
 #include "web_page.h"
 
 namespace {
@@ -21,10 +22,14 @@ constexpr int kFreedMilliseconds = 1000;
 }  // namespace
 
 TWebView::TWebView(QWidget* parent, const cPanelBudget& budget, const cPanelContext& context)
-    : QWebEngineView(parent), context(context), watch(new TPanelWatch(*this)) {
+    : QWebEngineView(parent),
+      context(context),
+      watch(new TPanelWatch(*this)),
+      restart(new TRendererRestart(*this)) {
   MakePage();
   guard = std::make_unique<TPanelGuard>(budget, [this] { Renew(); });
   guard->Follow(*page);
+  restart->Follow(*page);
   setGeometry(parent->rect());
   show();
 }
@@ -49,6 +54,8 @@ void TWebView::Renew() {
   oldPage.reset();
   oldProfile.reset();
   guard->Follow(*page);
+  restart->Follow(*page);
+  restart->Renewed();
   page->ShowOwnPage(address);
   QTimer::singleShot(kFreedMilliseconds, this, [] { malloc_trim(0); });
 }

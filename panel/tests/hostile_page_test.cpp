@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QWebEngineView>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -369,6 +370,54 @@ Answers RedirectChain(int hops) {
   answers.insert(QStringLiteral("/hop%1.htm").arg(hops),
                  HtmlPage("<!doctype html><title>the end of the chain</title>"));
   return answers;
+}
+
+// Every row: the keys stay where the player left them, on the farm.
+void ExpectTheFarmHasTheKeys(PanelFixture& panel, const char* when) {
+  const QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus, &panel.form->ImgFarm)
+      << when << ", the keys are on " << (focus ? focus->metaObject()->className() : "nothing");
+}
+
+// Mid-game, the kernel ends the page's renderer as its OOM killer would (it
+// picks the renderer first); the guard brings the page back, and the keys
+// stay on the farm all along.
+void KillTheRendererMidGame(PanelFixture& panel) {
+  QTest::mouseClick(&panel.form->Button1, Qt::LeftButton);
+  ASSERT_EQ(panel.form->screen->game->State(), GameState::Playing);
+  ExpectTheFarmHasTheKeys(panel, "when the game started");
+  QStringList moves;
+  const QMetaObject::Connection watch =
+      QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        moves << QLatin1String(now ? now->metaObject()->className() : "nothing");
+      });
+  QWebEnginePage& page = *panel.View()->page();
+  const qint64 renderer = page.renderProcessPid();
+  ASSERT_GT(renderer, 0);
+  const qsizetype loads = panel.loadsFinished.count(true);
+  ::kill(static_cast<pid_t>(renderer), SIGKILL);
+  EXPECT_TRUE(PanelFixture::RunUntil(
+      [&] {
+        return page.renderProcessPid() > 0 && page.renderProcessPid() != renderer &&
+               panel.loadsFinished.count(true) > loads;
+      },
+      PanelFixture::kPageMilliseconds))
+      << "the page never came back";
+  QObject::disconnect(watch);
+  EXPECT_TRUE(moves.isEmpty()) << "the keys went to " << moves.join(' ').toStdString();
+  ExpectTheFarmHasTheKeys(panel, "after the renderer came back");
+  const cFarm& farm = *panel.form->screen->game->farm;
+  const auto laid = [&] {
+    int count = 0;
+    for (int column = 0; column < farm.size; ++column) {
+      for (int row = 0; row < farm.size; ++row) count += farm.block[column][row]->IsEmpty() ? 0 : 1;
+    }
+    return count;
+  };
+  const int before = laid();
+  QTest::keyClick(panel.form->windowHandle(), Qt::Key_Down);
+  QTest::keyClick(panel.form->windowHandle(), Qt::Key_Space);
+  EXPECT_EQ(laid(), before + 1) << "Down and Space laid no tile";
 }
 
 const HostileCase kHostileCases[] = {
@@ -750,6 +799,11 @@ const HostileCase kHostileCases[] = {
      .answers = Serve(Redirect("view-source:http://127.0.0.1/page.htm")),
      .underway = ShowsOwnPage,
      .check = OwnPageStandsIn},
+    {.name = "LosesItsRendererMidGame",
+     .answers = Serve("<!doctype html><title>the maker's page</title>"),
+     .underway = Titled("the maker's page"),
+     .check = [](PanelFixture& panel, const LocalServer&) { EXPECT_FALSE(panel.ShowsOwnPage()); },
+     .act = KillTheRendererMidGame},
     {.name = "LooksForTheGame",
      .answers =
          Serve(Script("document.title = 'qt ' + typeof qt + ', channel ' + typeof QWebChannel;")),
@@ -829,14 +883,18 @@ class HostilePage : public PanelFixture, public testing::WithParamInterface<Host
 TEST_P(HostilePage, GamePlaysOnAndNothingGetsOut) {
   const HostileCase& hostile = GetParam();
   LocalServer server(hostile.answers());
+  ASSERT_TRUE(ShowAndWait(*form, Shown::Active));
+  form->ImgFarm.setFocus(Qt::OtherFocusReason);
   Open(hostile.address ? hostile.address(server) : server.Address(kPage));
   ASSERT_TRUE(RunUntil([&] { return hostile.underway(*this, server); }, kPageMilliseconds))
       << "the page never set about it: asked for \"" << server.Requests().join(' ').toStdString()
       << "\", titled \"" << View()->title().toStdString() << "\"; stderr:\n"
       << stderrCapture.Written().left(2000).toStdString();
+  ExpectTheFarmHasTheKeys(*this, "once the page had set about it");
   if (hostile.act) hostile.act(*this);
   ExpectGamePlays();
   if (hostile.check) hostile.check(*this, server);
+  ExpectTheFarmHasTheKeys(*this, "at the end");
   ExpectNothingEscaped();
   ExpectNoStderrByte(*this);
   ExpectNoNewFile();
