@@ -21,8 +21,12 @@ int RendererNiceness() {
 
 }  // namespace
 
-TPanelGuard::TPanelGuard(const cPanelBudget& budget, std::function<void()> renew)
-    : budget(budget), renew(std::move(renew)), gameBaseline(OwnResidentBytes()) {
+TPanelGuard::TPanelGuard(const cPanelBudget& budget, std::function<void()> renew,
+                         std::function<void()> giveUp)
+    : budget(budget),
+      renew(std::move(renew)),
+      giveUp(std::move(giveUp)),
+      gameBaseline(OwnResidentBytes()) {
   clock.start();
   connect(&watch, &QTimer::timeout, this, &TPanelGuard::Watch);
   watch.start(kWatchMilliseconds);
@@ -33,6 +37,9 @@ void TPanelGuard::Follow(TWebPage& followed) {
   connect(page, &QWebEnginePage::renderProcessPidChanged, page,
           [](qint64 pid) { LowerPriority(pid, RendererNiceness()); });
   connect(page, &QWebEnginePage::renderProcessTerminated, this, &TPanelGuard::RendererEnded);
+  connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    if (ok) endsInARow = 0;
+  });
 }
 
 // The renderer's threads are set again each time: those it made meanwhile
@@ -82,7 +89,11 @@ void TPanelGuard::Renew() {
 
 // From the engine's signal: the page itself may go with the renderer's end.
 void TPanelGuard::RendererEnded() {
-  if (!page) return;
+  if (!page || endsInARow > kReloads + 1) return;
+  if (++endsInARow > kReloads + 1) {
+    giveUp();
+    return;
+  }
   const QUrl address = page->url();
   const int delay = kFirstReloadMilliseconds << std::min(reloads, kReloads - 1);
   QTimer::singleShot(delay, page.data(), [this, address] { Reload(address); });

@@ -24,7 +24,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcPanelGuard)
 /// page and profile dropped, with all they stored, and the game's own page
 /// shown in fresh ones. When the renderer ends, for whatever reason, the page
 /// is loaded again after 1, 2 and 4 s, and after that the game's own page is
-/// shown instead for the rest of the run.
+/// shown instead for the rest of the run. A renderer that will not start at
+/// all — it ends kReloads + 2 times in a row with no page shown between, the
+/// own page's try included — is not asked again: the guard gives up.
 class TPanelGuard : public QObject {
  public:
   static constexpr int kWatchMilliseconds = 500;
@@ -35,8 +37,10 @@ class TPanelGuard : public QObject {
   /// How much nicer than the game the renderer runs (Linux's scale, 0 to 19).
   static constexpr int kRendererNiceness = 10;
 
-  /// `renew` drops the page and its profile for fresh ones, then calls Follow.
-  TPanelGuard(const cPanelBudget& budget, std::function<void()> renew);
+  /// `renew` drops the page and its profile for fresh ones, then calls Follow;
+  /// `giveUp` is called once, when the renderer will not start.
+  TPanelGuard(const cPanelBudget& budget, std::function<void()> renew,
+              std::function<void()> giveUp);
 
   void Follow(TWebPage& page);
 
@@ -54,9 +58,11 @@ class TPanelGuard : public QObject {
 
   const cPanelBudget budget;
   std::function<void()> renew;
+  std::function<void()> giveUp;
   QPointer<TWebPage> page;
   qint64 gameBaseline;
   int reloads = 0;
+  int endsInARow = 0;  // the renderer's ends since a page was last shown
   QTimer watch;
   QElapsedTimer sinceRenewed;  // valid once the panel has been renewed
   QElapsedTimer clock;

@@ -4,8 +4,10 @@
 
 #include <malloc.h>
 
+#include <QLabel>
 #include <QTimer>
 #include <QWebEngineProfile>
+#include <cstdio>
 #include <type_traits>
 
 #include "off_the_disk.h"
@@ -19,6 +21,12 @@ namespace {
 // The engine frees a dropped profile's storage from its own threads, a little later.
 constexpr int kFreedMilliseconds = 1000;
 
+// Said in the panel when the page's own process cannot start: the system
+// allows the game too little memory or too few processes.
+QString CannotStartText() {
+  return QStringLiteral("网页无法显示：网页进程无法启动，系统给本游戏的内存或进程数不够。");
+}
+
 }  // namespace
 
 TWebView::TWebView(QWidget* parent, const cPanelBudget& budget, const cPanelContext& context)
@@ -27,7 +35,8 @@ TWebView::TWebView(QWidget* parent, const cPanelBudget& budget, const cPanelCont
       watch(new TPanelWatch(*this)),
       restart(new TRendererRestart(*this)) {
   MakePage();
-  guard = std::make_unique<TPanelGuard>(budget, [this] { Renew(); });
+  guard = std::make_unique<TPanelGuard>(
+      budget, [this] { Renew(); }, [this] { GiveUp(); });
   guard->Follow(*page);
   restart->Follow(*page);
   setGeometry(parent->rect());
@@ -58,6 +67,25 @@ void TWebView::Renew() {
   restart->Renewed();
   page->ShowOwnPage(address);
   QTimer::singleShot(kFreedMilliseconds, this, [] { malloc_trim(0); });
+}
+
+// The panel asks the engine for nothing more: its page goes, with its own
+// page's stand-ins and the guard's reloads, so no renderer is started again.
+// In the view's place, a line says why, where a screen reader finds it among
+// the window's own. The engine is still inside the page's signal: the page
+// goes from the event loop.
+void TWebView::GiveUp() {
+  std::fputs("pellandor: web panel: the page's process could not start\n", stderr);
+  auto* said = new QLabel(CannotStartText(), parentWidget());
+  said->setWordWrap(true);
+  said->setAlignment(Qt::AlignCenter);
+  said->setGeometry(geometry());
+  said->show();
+  hide();
+  QTimer::singleShot(0, this, [this] {
+    page.reset();
+    profile.reset();
+  });
 }
 
 // The one symbol the module exports (everything else is hidden), found by name.

@@ -17,7 +17,8 @@ class TWebPage;
 /// ever reach the disk, and nothing the page stores outlives the profile.
 /// Its guard keeps the page within `budget` and brings it back when its
 /// renderer dies, without the player's keys; its watch keeps the engine's
-/// windows off the screen.
+/// windows off the screen. A renderer that will not start gives way to a
+/// line in the panel that says so.
 /// What it must write goes to the run's folder named in `context`.
 class TWebView : public QWebEngineView {
  public:
@@ -27,6 +28,7 @@ class TWebView : public QWebEngineView {
  private:
   void MakePage();
   void Renew();
+  void GiveUp();
 
   const cPanelContext context;
   TPanelWatch* watch;  // children of the view, so they outlive every page
