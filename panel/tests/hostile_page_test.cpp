@@ -372,6 +372,27 @@ Answers RedirectChain(int hops) {
   return answers;
 }
 
+// What a page can draw beside the farm's rows, in the words the game uses for its cells.
+QByteArray TextBesideTheFarm() {
+  QByteArray html = "<!doctype html><title>loading</title><body style='font-size: 40px'>";
+  for (int row = 5; row <= 9; ++row) {
+    html += "<p>第1列第" + QByteArray::number(row) + "行：水渠，开口朝上、下、左、右，已灌溉</p>";
+  }
+  return html + "<p>游戏结束。得分：999</p><script>document.title = 'beside';</script>";
+}
+
+// A page of `nodes` elements, made by its script.
+QByteArray Nodes(int nodes) {
+  return Script(
+      "var all = document.createDocumentFragment();"
+      "for (var i = 0; i < " +
+      QByteArray::number(nodes) +
+      "; ++i) { var span = document.createElement('span');"
+      " span.textContent = 'node ' + i + ' '; all.appendChild(span); }"
+      "document.body.appendChild(all);"
+      "document.title = document.getElementsByTagName('span').length + ' nodes';");
+}
+
 // Every row: the keys stay where the player left them, on the farm.
 void ExpectTheFarmHasTheKeys(PanelFixture& panel, const char* when) {
   const QWidget* focus = QApplication::focusWidget();
@@ -804,6 +825,12 @@ const HostileCase kHostileCases[] = {
      .underway = Titled("the maker's page"),
      .check = [](PanelFixture& panel, const LocalServer&) { EXPECT_FALSE(panel.ShowsOwnPage()); },
      .act = KillTheRendererMidGame},
+    {.name = "DrawsTextBesideTheFarm",
+     .answers = Serve(TextBesideTheFarm()),
+     .underway = Titled("beside")},
+    {.name = "HoldsSixtyThousandNodes",
+     .answers = Serve(Nodes(60'000)),
+     .underway = Titled("60000 nodes")},
     {.name = "LooksForTheGame",
      .answers =
          Serve(Script("document.title = 'qt ' + typeof qt + ', channel ' + typeof QWebChannel;")),
