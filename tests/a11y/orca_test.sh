@@ -4,7 +4,7 @@
 # A private D-Bus session with its accessibility bus (at-spi-bus-launcher, started
 # by the bus on demand), Orca without a speech server, and the game with
 # accessibility on, played with xdotool; orca_play.py asserts on what Orca says.
-# Usage: orca_test.sh PELLANDOR
+# Usage: orca_test.sh PELLANDOR [PLAY_SCRIPT]  (orca_play.py unless another is named)
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
@@ -17,6 +17,7 @@ RunOnPrivateBus "${BASH_SOURCE[0]}" "$@"
 # shellcheck source=../support/x_session.sh
 source "$here/../support/x_session.sh"
 game=$1
+play=${2:-orca_play.py}
 work=$(mktemp -d)
 
 # The game, then Orca, then the display they were on; run by the EXIT trap.
@@ -56,7 +57,8 @@ grep -q "ORCA: Starting ATSPI registry" "$speech" || Fail "Orca did not start: $
 # Orca has switched the bus's accessibility on; the game finds it there.
 StartGame "$game"
 status=0
-timeout 240 "$python" "$here/orca_play.py" "$speech" "$window" "$originX" "$originY" || status=$?
+timeout 240 "$python" "$here/$play" "$speech" "$window" "$originX" "$originY" "$game_pid" ||
+  status=$?
 if ((status != 0)); then
   echo "--- Orca's debug file: $speech (last lines)"
   tail -n 60 "$speech"
