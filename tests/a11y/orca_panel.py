@@ -13,23 +13,13 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_speech import Ok, Orca  # noqa: E402
+from orca_speech import Check, Finish, Orca  # noqa: E402
 
 CELL = r"第\d+列第\d+行"
 PAGE_TEXT = "按「开始」，游戏发出一串水渠砖块"  # a paragraph of the game's own page
 TITLE = r"Pellandor · 玩法"
 RESTARTED = "网页已重新启动"
 WAIT = 10  # seconds: Orca speaks within a few hundred milliseconds of a key
-
-failures = []
-
-
-def Check(what, held, heard):
-    if held:
-        Ok(what)
-    else:
-        failures.append(f"{what}: Orca said {heard}")
-        print(f"NOT SO: {what}: Orca said {heard}")
 
 
 def Said(orca, keys, until, seconds=WAIT):
@@ -112,14 +102,7 @@ def main():
     Check("Down after the restart says one cell of the farm",
           len(re.findall(CELL, " ".join(said))) == 1, said)
 
-    print("Orca's transcript:")
-    print(orca.Transcript())
-    if failures:
-        print(f"FAILED: {len(failures)} of Orca's utterances were not as they must be:",
-              file=sys.stderr)
-        for failure in failures:
-            print("  " + failure, file=sys.stderr)
-        sys.exit(1)
+    Finish(orca)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_speech import Ok, Orca  # noqa: E402
+from orca_speech import Check, Finish, Orca  # noqa: E402
 
 # The farm's place in the window's client area, as the player sees it.
 FARM_LEFT, FARM_TOP, CELL_PIXELS = 380, 8, 60
@@ -21,16 +21,6 @@ CELL = re.compile(r"第(\d+)列第(\d+)行")
 PLACED = r"铺下开口朝\S+的水渠，农地共灌溉 \d+ 格；下一块开口朝"
 PAGE_TEXT = "按「开始」，游戏发出一串水渠砖块"  # a paragraph of the game's own page
 TILE_WAIT = 5  # seconds: Orca speaks within a few hundred milliseconds of a key
-
-failures = []
-
-
-def Check(what, held, heard):
-    if held:
-        Ok(what)
-    else:
-        failures.append(f"{what}: Orca said {heard}")
-        print(f"NOT SO: {what}: Orca said {heard}")
 
 
 def Heard(orca, mark, pattern, seconds=TILE_WAIT):
@@ -167,14 +157,7 @@ def main():
     Check("a key after the end resets nothing", not any("开始" in s for s in orca.Since(mark)),
           orca.Since(mark))
 
-    print("Orca's transcript:")
-    print(orca.Transcript())
-    if failures:
-        print(f"FAILED: {len(failures)} of Orca's utterances were not as they must be:",
-              file=sys.stderr)
-        for failure in failures:
-            print("  " + failure, file=sys.stderr)
-        sys.exit(1)
+    Finish(orca)
 
 
 if __name__ == "__main__":
