@@ -422,7 +422,7 @@ void KillTheRendererMidGame(PanelFixture& panel) {
         return page.renderProcessPid() > 0 && page.renderProcessPid() != renderer &&
                panel.loadsFinished.count(true) > loads;
       },
-      PanelFixture::kPageMilliseconds))
+      PanelFixture::kViewMilliseconds))
       << "the page never came back";
   QObject::disconnect(watch);
   EXPECT_TRUE(moves.isEmpty()) << "the keys went to " << moves.join(' ').toStdString();
@@ -855,12 +855,25 @@ const BadHost kBadHosts[] = {
      "http://aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.example/"},
 };
 
-// The first click asks for the bad address, the second, at once, for a good one.
+// A click, seen by the page before the next one is made: on a busy machine the
+// page may take seconds to count it, and a click it dropped is made again.
+void ClickAndSeeItCounted(PanelFixture& panel, const QString& title) {
+  for (int click = 0; click < 3 && panel.View()->title() != title; ++click) {
+    const QString before = panel.View()->title();
+    panel.ClickPage();
+    (void)QTest::qWaitFor([&] { return panel.View()->title() != before; }, 5000);
+  }
+  EXPECT_EQ(panel.View()->title(), title) << "the click never landed";
+}
+
+// The first click asks for the bad address, the second, at once, for a good
+// one; any click after that asks for nothing.
 std::vector<HostileCase> BadLinkCases() {
   std::vector<HostileCase> cases;
   for (const BadHost& bad : kBadHosts) {
-    const QByteArray handler = "window.open(++clicks === 1 ? '" + QByteArray(bad.address) +
-                               "' : '/popup.htm'); document.title = 'clicked ' + clicks";
+    const QByteArray handler = "var link = [null, '" + QByteArray(bad.address) +
+                               "', '/popup.htm'][++clicks]; if (link) window.open(link);"
+                               " document.title = 'clicked ' + Math.min(clicks, 2)";
     cases.push_back({.name = bad.name,
                      .answers = Serve(ClickTarget("<div class=all onclick=\"" + handler +
                                                   "\"></div><script>var clicks = 0;</script>")),
@@ -873,8 +886,8 @@ std::vector<HostileCase> BadLinkCases() {
                          },
                      .act =
                          [](PanelFixture& panel) {
-                           ClickUntilTitled(panel, QStringLiteral("clicked 1"));
-                           ClickUntilTitled(panel, QStringLiteral("clicked 2"));
+                           ClickAndSeeItCounted(panel, QStringLiteral("clicked 1"));
+                           ClickAndSeeItCounted(panel, QStringLiteral("clicked 2"));
                          }});
   }
   return cases;
