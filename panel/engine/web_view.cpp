@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <cstdio>
 #include <type_traits>
@@ -76,11 +77,12 @@ void TWebView::Renew() {
 // goes from the event loop.
 void TWebView::GiveUp() {
   std::fputs("pellandor: web panel: the page's process could not start\n", stderr);
-  auto* said = new QLabel(CannotStartText(), parentWidget());
+  auto* said = new QLabel(CannotStartText());
   said->setWordWrap(true);
   said->setAlignment(Qt::AlignCenter);
-  said->setGeometry(geometry());
-  said->show();
+  auto* filled = new QVBoxLayout(parentWidget());  // the line follows the panel's size
+  filled->setContentsMargins(0, 0, 0, 0);
+  filled->addWidget(said);
   hide();
   QTimer::singleShot(0, this, [this] {
     page.reset();
