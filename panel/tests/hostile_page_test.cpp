@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QWebEngineView>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -426,6 +427,17 @@ void KillTheRendererMidGame(PanelFixture& panel) {
       PanelFixture::kViewMilliseconds))
       << "the page never came back";
   QObject::disconnect(watch);
+  // The dead renderer's surface, a hidden widget of the engine's without a
+  // parent by then, goes from the event loop a little later.
+  const auto deadSurface = [] {
+    const QWidgetList all = QApplication::topLevelWidgets();
+    return std::any_of(all.begin(), all.end(), [](const QWidget* widget) {
+      return widget->inherits("QQuickWidget") && !widget->isVisible();
+    });
+  };
+  EXPECT_TRUE(
+      PanelFixture::RunUntil([&] { return !deadSurface(); }, PanelFixture::kPageMilliseconds))
+      << "the dead renderer's surface stayed";
   EXPECT_TRUE(moves.isEmpty()) << "the keys went to " << moves.join(' ').toStdString();
   ExpectTheFarmHasTheKeys(panel, "after the renderer came back");
   const cFarm& farm = *panel.form->screen->game->farm;
