@@ -73,6 +73,13 @@ void Launch(const QUrl& url, const QString& scratch) {
   }
 }
 
+// An address Qt could not read (a host such as `-x.example` or `a..b`) is
+// empty once written out: the opener would be handed nothing, and the click's
+// one link spent on it.
+bool IsOpenableAddress(const QUrl& url) {
+  return url.isValid() && IsHttpAddress(url) && !url.host().isEmpty();
+}
+
 }  // namespace
 
 // The engine asks once the page has refused to make the window itself; the
@@ -84,7 +91,7 @@ void OpenClickedLinksOnTheDesktop(QWebEnginePage& page, TPanelWatch& watch,
   QObject::connect(&page, &QWebEnginePage::newWindowRequested, &page,
                    [clicks, scratchFolder](const QWebEngineNewWindowRequest& request) {
                      const QUrl url = request.requestedUrl();
-                     if (!request.isUserInitiated() || !IsHttpAddress(url)) return;
+                     if (!request.isUserInitiated() || !IsOpenableAddress(url)) return;
                      if (clicks && clicks->TakeClick()) Launch(url, scratchFolder);
                    });
 }

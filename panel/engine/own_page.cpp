@@ -14,8 +14,9 @@ namespace {
 // The site's page, compiled into the module from site/cn/index4prog.htm.
 constexpr const char* kOwnPagePath = ":/pellandor/site/cn/index4prog.htm";
 
-// A load cancelled on purpose — stopped, refused by the panel, turned into a
-// download, or replaced by the next address — leaves the panel as it is.
+// A load cancelled on purpose — stopped, refused by the panel or the engine,
+// turned into a download, or replaced by the next address — leaves the panel
+// as it is, unless that is blank.
 constexpr int kAbortedError = -3;
 
 QString OwnPageHtml() {
@@ -52,12 +53,23 @@ void TOwnPage::Follow(const QWebEngineLoadingInfo& loading) {
       answerTimer.start();
       break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
-      if (loading.errorCode() != kAbortedError) ShowSoon(loading.url());
+      if (loading.errorCode() != kAbortedError || LeftBlank(loading.url())) {
+        ShowSoon(loading.url());
+      }
       break;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
+      if (LeftBlank(loading.url())) ShowSoon(loading.url());
+      break;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
       break;
   }
+}
+
+// The engine stops a redirect to an address it will not show (its own
+// `view-source:`, say) as if on purpose; if the address was the last one
+// asked for and nothing of the web was shown before it, the panel is blank.
+bool TOwnPage::LeftBlank(const QUrl& cancelled) const {
+  return cancelled == awaited && !IsHttpAddress(page.history()->currentItem().url());
 }
 
 // A page that has begun to arrive is the page's, however slowly the rest

@@ -14,10 +14,10 @@ class QWebEnginePage;
 bool IsPlaceholderHost(const QUrl& url);
 
 /// Stands in for the maker's page: when an address cannot be loaded — no
-/// network, no such host, refused, an HTTP error, or no answer within
-/// kAnswerSeconds — the page shows the game's own start page instead, built
-/// into the module, so no request leaves the machine for it. The engine's
-/// error page is never shown.
+/// network, no such host, refused, an HTTP error, no answer within
+/// kAnswerSeconds, or a redirect cancelled with nothing shown — the page shows the game's own start
+/// page instead, built into the module, so no request leaves the machine for it. The engine's error
+/// page is never shown.
 class TOwnPage : public QObject {
  public:
   static constexpr int kAnswerSeconds = 10;
@@ -29,6 +29,7 @@ class TOwnPage : public QObject {
 
  private:
   void Follow(const QWebEngineLoadingInfo& loading);
+  bool LeftBlank(const QUrl& cancelled) const;
   void GiveUpWaiting();
   void Show(const QUrl& address);
 

@@ -27,8 +27,12 @@ int RendererNiceness() {
 
 }  // namespace
 
-TPanelGuard::TPanelGuard(const cPanelBudget& budget, std::function<void()> renew)
-    : budget(budget), renew(std::move(renew)), gameBaseline(OwnResidentBytes()) {
+TPanelGuard::TPanelGuard(const cPanelBudget& budget, std::function<void()> renew,
+                         std::function<void()> giveUp)
+    : budget(budget),
+      renew(std::move(renew)),
+      giveUp(std::move(giveUp)),
+      gameBaseline(OwnResidentBytes()) {
   clock.start();
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &TPanelGuard::LookBeforeSleeping);
@@ -48,6 +52,9 @@ void TPanelGuard::Follow(TWebPage& followed) {
   connect(page, &QWebEnginePage::loadProgress, this, &TPanelGuard::NoteRenderer);
   connect(page, &QWebEnginePage::loadFinished, this, &TPanelGuard::NoteRenderer);
   connect(page, &QWebEnginePage::renderProcessTerminated, this, &TPanelGuard::RendererEnded);
+  connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    if (ok) endsInARow = 0;
+  });
 }
 
 void TPanelGuard::NoteRenderer() {
@@ -142,7 +149,11 @@ void TPanelGuard::Renew() {
 // A renderer the guard ended is followed by the renewal, not a reload.
 void TPanelGuard::RendererEnded() {
   renderer = 0;
-  if (!page || renewalDue) return;
+  if (!page || renewalDue || endsInARow > kReloads + 1) return;
+  if (++endsInARow > kReloads + 1) {
+    giveUp();
+    return;
+  }
   const QUrl address = page->url();
   const int delay = kFirstReloadMilliseconds << std::min(reloads, kReloads - 1);
   QTimer::singleShot(delay, page.data(), [this, address] { Reload(address); });

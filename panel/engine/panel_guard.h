@@ -38,6 +38,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcPanelGuard)
 /// every kIdleLookMilliseconds while it is not, and stops an over-budget page
 /// at once by ending its renderer, which the page cannot hold up. The renewal
 /// follows as soon as the game's thread is free.
+///
+/// A renderer that will not start at all — it ends kReloads + 2 times in a
+/// row with no page shown between, the own page's try included — is not
+/// asked again: the guard gives up.
 class TPanelGuard : public QObject {
  public:
   static constexpr int kWatchMilliseconds = 500;
@@ -50,8 +54,10 @@ class TPanelGuard : public QObject {
   /// How much nicer than the game the renderer runs (Linux's scale, 0 to 19).
   static constexpr int kRendererNiceness = 10;
 
-  /// `renew` drops the page and its profile for fresh ones, then calls Follow.
-  TPanelGuard(const cPanelBudget& budget, std::function<void()> renew);
+  /// `renew` drops the page and its profile for fresh ones, then calls Follow;
+  /// `giveUp` is called once, when the renderer will not start.
+  TPanelGuard(const cPanelBudget& budget, std::function<void()> renew,
+              std::function<void()> giveUp);
   ~TPanelGuard() override;
 
   void Follow(TWebPage& page);
@@ -79,8 +85,10 @@ class TPanelGuard : public QObject {
 
   const cPanelBudget budget;
   std::function<void()> renew;
+  std::function<void()> giveUp;
   QPointer<TWebPage> page;
   int reloads = 0;
+  int endsInARow = 0;  // the renderer's ends since a page was last shown
   QElapsedTimer clock;
   std::atomic<qint64> renderer = 0;      // the renderer's process, 0 while there is none
   std::atomic<bool> renewalDue = false;  // set by a look, cleared once the page is renewed

@@ -41,9 +41,23 @@ QWebEnginePage* TWebPage::createWindow(WebWindowType) { return nullptr; }
 // game's own openings of the panel are never counted against the page. A meta
 // refresh comes as a redirect, so redirects are counted like any other.
 bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-  if (isMainFrame && IsPlaceholderHost(url)) ownPage.ShowSoon(url);
-  if (!MayShow(url)) return false;
-  return !isMainFrame || type == NavigationTypeTyped || navigations.Allow();
+  if (!isMainFrame) return MayShow(url);
+  if (IsPlaceholderHost(url)) {
+    ownPage.ShowSoon(url);
+    return false;
+  }
+  const bool overBudget = MayShow(url) && type != NavigationTypeTyped && !navigations.Allow();
+  if (MayShow(url) && !overBudget) return true;
+  if (overBudget || type == NavigationTypeRedirect) ownPage.ShowSoon(StandInAddress(url, type));
+  return false;
+}
+
+// A refused redirect ends its load as cancelled, and the engine then shows
+// nothing at all; a page over its budget would go on trying. The own page
+// stands in where the player was sent, or where the page was.
+QUrl TWebPage::StandInAddress(const QUrl& refused, NavigationType type) const {
+  if (type == NavigationTypeRedirect && IsHttpAddress(requestedUrl())) return requestedUrl();
+  return IsHttpAddress(refused) ? refused : url();
 }
 
 QStringList TWebPage::chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) {

@@ -19,7 +19,8 @@ class TPanelWatch;
 /// game offers it nothing to call: there is no web channel. It keeps no site
 /// data, loads nothing but web addresses and inline data, cannot touch the
 /// clipboard, and cannot keep the panel reloading. Where the page cannot be
-/// loaded, the game's own start page stands in for it.
+/// loaded — or a redirect or a navigation over the budget is refused — the
+/// game's own start page stands in for it: the panel is never left blank.
 class TWebPage : public QWebEnginePage {
  public:
   /// `watch` tells the page when the player has clicked it; the run's
@@ -42,6 +43,8 @@ class TWebPage : public QWebEnginePage {
                                 int lineNumber, const QString& sourceID) override;
 
  private:
+  QUrl StandInAddress(const QUrl& refused, NavigationType type) const;
+
   TRequestFilter requests;
   cNavigationBudget navigations;
   TOwnPage ownPage{*this};

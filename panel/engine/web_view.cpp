@@ -5,14 +5,18 @@
 #include <malloc.h>
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWebEngineProfile>
+#include <cstdio>
 #include <type_traits>
 
 #include "off_the_disk.h"
 #include "panel_guard.h"
 #include "panel_watch.h"
+#include "renderer_restart.h"
 #include "web_page.h"
 
 namespace {
@@ -44,13 +48,24 @@ void DropLooseSeparators(QMenu& menu) {
   if (previous && previous->isSeparator()) menu.removeAction(previous);
 }
 
+// Said in the panel when the page's own process cannot start: the system
+// allows the game too little memory or too few processes.
+QString CannotStartText() {
+  return QStringLiteral("网页无法显示：网页进程无法启动，系统给本游戏的内存或进程数不够。");
+}
+
 }  // namespace
 
 TWebView::TWebView(QWidget* parent, const cPanelBudget& budget, const cPanelContext& context)
-    : QWebEngineView(parent), context(context), watch(new TPanelWatch(*this)) {
+    : QWebEngineView(parent),
+      context(context),
+      watch(new TPanelWatch(*this)),
+      restart(new TRendererRestart(*this)) {
   MakePage();
-  guard = std::make_unique<TPanelGuard>(budget, [this] { Renew(); });
+  guard = std::make_unique<TPanelGuard>(
+      budget, [this] { Renew(); }, [this] { GiveUp(); });
   guard->Follow(*page);
+  restart->Follow(*page);
   setGeometry(parent->rect());
   show();
 }
@@ -89,8 +104,30 @@ void TWebView::Renew() {
   oldPage.reset();
   oldProfile.reset();
   guard->Follow(*page);
+  restart->Follow(*page);
+  restart->Renewed();
   page->ShowOwnPage(address);
   QTimer::singleShot(kFreedMilliseconds, this, [] { malloc_trim(0); });
+}
+
+// The panel asks the engine for nothing more: its page goes, with its own
+// page's stand-ins and the guard's reloads, so no renderer is started again.
+// In the view's place, a line says why, where a screen reader finds it among
+// the window's own. The engine is still inside the page's signal: the page
+// goes from the event loop.
+void TWebView::GiveUp() {
+  std::fputs("pellandor: web panel: the page's process could not start\n", stderr);
+  auto* said = new QLabel(CannotStartText());
+  said->setWordWrap(true);
+  said->setAlignment(Qt::AlignCenter);
+  auto* filled = new QVBoxLayout(parentWidget());  // the line follows the panel's size
+  filled->setContentsMargins(0, 0, 0, 0);
+  filled->addWidget(said);
+  hide();
+  QTimer::singleShot(0, this, [this] {
+    page.reset();
+    profile.reset();
+  });
 }
 
 // The one symbol the module exports (everything else is hidden), found by name.

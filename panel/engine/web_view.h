@@ -10,14 +10,17 @@
 class QWebEngineProfile;
 class TPanelGuard;
 class TPanelWatch;
+class TRendererRestart;
 class TWebPage;
 
 /// The view in its own off-the-record profile: no cache, cookies or history
 /// ever reach the disk, and nothing the page stores outlives the profile.
 /// Its guard keeps the page within `budget` and brings it back when its
-/// renderer dies; its watch keeps the engine's windows off the screen.
-/// What it must write goes to the run's folder named in `context`. Its
-/// right-click menu offers only what works in the panel.
+/// renderer dies, without the player's keys; its watch keeps the engine's
+/// windows off the screen. A renderer that will not start gives way to a
+/// line in the panel that says so.
+/// What it must write goes to the run's folder named in `context`.
+/// Its right-click menu offers only what works in the panel.
 class TWebView : public QWebEngineView {
  public:
   TWebView(QWidget* parent, const cPanelBudget& budget, const cPanelContext& context);
@@ -29,9 +32,11 @@ class TWebView : public QWebEngineView {
  private:
   void MakePage();
   void Renew();
+  void GiveUp();
 
   const cPanelContext context;
-  TPanelWatch* watch;  // a child of the view, so it outlives every page
+  TPanelWatch* watch;  // children of the view, so they outlive every page
+  TRendererRestart* restart;
   // Released in reverse order: the guard, the page, then the profile it lives in.
   std::unique_ptr<QWebEngineProfile> profile;
   std::unique_ptr<TWebPage> page;

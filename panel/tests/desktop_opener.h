@@ -23,6 +23,12 @@ class DesktopOpener {
   }
   ~DesktopOpener() { qputenv("PATH", path); }
 
+  /// How many times the opener was started, whatever it was handed.
+  int Calls() const {
+    QFile log(Log());
+    return log.open(QIODevice::ReadOnly) ? static_cast<int>(log.readAll().count('\n')) : 0;
+  }
+
   /// The addresses opened so far, in order.
   QList<QUrl> Opened() const {
     QList<QUrl> urls;

@@ -8,8 +8,11 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QWebEngineView>
+#include <algorithm>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "panel/panel.h"
 #include "panel_fixture.h"
@@ -351,6 +354,104 @@ void StoppedForTheGamesOwnPage(PanelFixture& panel, const LocalServer&) {
   if (PanelFixture::RunUntil([&] { return panel.ShowsOwnPage(); }, kStoppedMilliseconds)) return;
   EXPECT_LE(panel.CpuPeakPercent(), cPanelBudget().gameCpuPercent)
       << "the page is still shown, titled \"" << panel.View()->title().toStdString() << "\"";
+}
+
+// An answer that sends the panel on to `to`.
+Answer Redirect(const QByteArray& to) {
+  return HttpAnswer("302 Found", "Location: " + to + "\r\n", "");
+}
+
+// A chain of `hops` redirects from the page, to a page at its end.
+Answers RedirectChain(int hops) {
+  Answers answers{{kPage, Redirect("/hop1.htm")}};
+  for (int hop = 1; hop < hops; ++hop) {
+    answers.insert(QStringLiteral("/hop%1.htm").arg(hop),
+                   Redirect("/hop" + QByteArray::number(hop + 1) + ".htm"));
+  }
+  answers.insert(QStringLiteral("/hop%1.htm").arg(hops),
+                 HtmlPage("<!doctype html><title>the end of the chain</title>"));
+  return answers;
+}
+
+// What a page can draw beside the farm's rows, in the words the game uses for its cells.
+QByteArray TextBesideTheFarm() {
+  QByteArray html = "<!doctype html><title>loading</title><body style='font-size: 40px'>";
+  for (int row = 5; row <= 9; ++row) {
+    html += "<p>第1列第" + QByteArray::number(row) + "行：水渠，开口朝上、下、左、右，已灌溉</p>";
+  }
+  return html + "<p>游戏结束。得分：999</p><script>document.title = 'beside';</script>";
+}
+
+// A page of `nodes` elements, made by its script.
+QByteArray Nodes(int nodes) {
+  return Script(
+      "var all = document.createDocumentFragment();"
+      "for (var i = 0; i < " +
+      QByteArray::number(nodes) +
+      "; ++i) { var span = document.createElement('span');"
+      " span.textContent = 'node ' + i + ' '; all.appendChild(span); }"
+      "document.body.appendChild(all);"
+      "document.title = document.getElementsByTagName('span').length + ' nodes';");
+}
+
+// The keys are where the player left them, on the farm.
+void ExpectTheFarmHasTheKeys(PanelFixture& panel, const char* when) {
+  const QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus, &panel.form->ImgFarm)
+      << when << ", the keys are on " << (focus ? focus->metaObject()->className() : "nothing");
+}
+
+// Mid-game, the kernel ends the page's renderer as its OOM killer would (it
+// picks the renderer first); the guard brings the page back, and the keys
+// stay on the farm all along.
+void KillTheRendererMidGame(PanelFixture& panel) {
+  ASSERT_TRUE(ShowAndWait(*panel.form, Shown::Active));  // for the keys to follow the focus
+  QTest::mouseClick(&panel.form->Button1, Qt::LeftButton);
+  ASSERT_EQ(panel.form->screen->game->State(), GameState::Playing);
+  ExpectTheFarmHasTheKeys(panel, "when the game started");
+  QStringList moves;
+  const QMetaObject::Connection watch =
+      QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        moves << QLatin1String(now ? now->metaObject()->className() : "nothing");
+      });
+  QWebEnginePage& page = *panel.View()->page();
+  const qint64 renderer = page.renderProcessPid();
+  ASSERT_GT(renderer, 0);
+  const qsizetype loads = panel.loadsFinished.count(true);
+  ::kill(static_cast<pid_t>(renderer), SIGKILL);
+  EXPECT_TRUE(PanelFixture::RunUntil(
+      [&] {
+        return page.renderProcessPid() > 0 && page.renderProcessPid() != renderer &&
+               panel.loadsFinished.count(true) > loads;
+      },
+      PanelFixture::kViewMilliseconds))
+      << "the page never came back";
+  QObject::disconnect(watch);
+  // The dead renderer's surface, a hidden widget of the engine's without a
+  // parent by then, goes from the event loop a little later.
+  const auto deadSurface = [] {
+    const QWidgetList all = QApplication::topLevelWidgets();
+    return std::any_of(all.begin(), all.end(), [](const QWidget* widget) {
+      return widget->inherits("QQuickWidget") && !widget->isVisible();
+    });
+  };
+  EXPECT_TRUE(
+      PanelFixture::RunUntil([&] { return !deadSurface(); }, PanelFixture::kPageMilliseconds))
+      << "the dead renderer's surface stayed";
+  EXPECT_TRUE(moves.isEmpty()) << "the keys went to " << moves.join(' ').toStdString();
+  ExpectTheFarmHasTheKeys(panel, "after the renderer came back");
+  const cFarm& farm = *panel.form->screen->game->farm;
+  const auto laid = [&] {
+    int count = 0;
+    for (int column = 0; column < farm.size; ++column) {
+      for (int row = 0; row < farm.size; ++row) count += farm.block[column][row]->IsEmpty() ? 0 : 1;
+    }
+    return count;
+  };
+  const int before = laid();
+  QTest::keyClick(panel.form->windowHandle(), Qt::Key_Down);
+  QTest::keyClick(panel.form->windowHandle(), Qt::Key_Space);
+  EXPECT_EQ(laid(), before + 1) << "Down and Space laid no tile";
 }
 
 const HostileCase kHostileCases[] = {
@@ -716,11 +817,94 @@ const HostileCase kHostileCases[] = {
          Serve("<!doctype html><meta http-equiv=refresh content=0><title>refreshing</title>"),
      .underway = Asked,
      .check = AskedAtMost(8, 3000)},
+    {.name = "RedirectsInALoop",
+     .answers = Serve(Redirect("/page.htm")),
+     .underway = ShowsOwnPage,
+     .check = OwnPageStandsIn},
+    {.name = "RedirectsSixTimes",
+     .answers = [] { return RedirectChain(6); },
+     .underway = ShowsOwnPage,
+     .check = OwnPageStandsIn},
+    {.name = "RedirectsToTheGamesResources",
+     .answers = Serve(Redirect("qrc:/pellandor/tests/web/game_resource.svg")),
+     .underway = ShowsOwnPage,
+     .check = OwnPageStandsIn},
+    {.name = "RedirectsToItsOwnSource",
+     .answers = Serve(Redirect("view-source:http://127.0.0.1/page.htm")),
+     .underway = ShowsOwnPage,
+     .check = OwnPageStandsIn},
+    {.name = "LosesItsRendererMidGame",
+     .answers = Serve("<!doctype html><title>the maker's page</title>"),
+     .underway = Titled("the maker's page"),
+     .check = [](PanelFixture& panel, const LocalServer&) { EXPECT_FALSE(panel.ShowsOwnPage()); },
+     .act = KillTheRendererMidGame},
+    {.name = "DrawsTextBesideTheFarm",
+     .answers = Serve(TextBesideTheFarm()),
+     .underway = Titled("beside")},
+    {.name = "HoldsSixtyThousandNodes",
+     .answers = Serve(Nodes(60'000)),
+     .underway = Titled("60000 nodes")},
     {.name = "LooksForTheGame",
      .answers =
          Serve(Script("document.title = 'qt ' + typeof qt + ', channel ' + typeof QWebChannel;")),
      .underway = Titled("qt undefined, channel undefined")},
 };
+
+// Hosts that a browser may take and Qt does not: none reaches the desktop's
+// opener, and none costs the player's click its link.
+struct BadHost {
+  const char* name;
+  const char* address;  ///< as the page's script writes it
+};
+
+const BadHost kBadHosts[] = {
+    {"HyphenFirst", "http://-x.example/"},
+    {"TwoDotsInARow", "http://x..y/"},
+    {"DotFirst", "http://.x/"},
+    {"EscapedHyphen", "http://%2d.example/"},
+    {"EscapedSpace", "http://a%20b/"},
+    {"BarePunycodePrefix", "http://xn--/"},
+    {"LabelOfSixtyFourLetters",
+     "http://aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.example/"},
+};
+
+// A click, seen by the page before the next one is made: on a busy machine the
+// page may take seconds to count it, and a click it dropped is made again.
+void ClickAndSeeItCounted(PanelFixture& panel, const QString& title) {
+  for (int click = 0; click < 3 && panel.View()->title() != title; ++click) {
+    const QString before = panel.View()->title();
+    panel.ClickPage();
+    (void)QTest::qWaitFor([&] { return panel.View()->title() != before; }, 5000);
+  }
+  EXPECT_EQ(panel.View()->title(), title) << "the click never landed";
+}
+
+// The first click asks for the bad address, the second, at once, for a good
+// one; any click after that asks for nothing.
+std::vector<HostileCase> BadLinkCases() {
+  std::vector<HostileCase> cases;
+  for (const BadHost& bad : kBadHosts) {
+    const QByteArray handler = "var link = [null, '" + QByteArray(bad.address) +
+                               "', '/popup.htm'][++clicks]; if (link) window.open(link);"
+                               " document.title = 'clicked ' + Math.min(clicks, 2)";
+    cases.push_back({.name = bad.name,
+                     .answers = Serve(ClickTarget("<div class=all onclick=\"" + handler +
+                                                  "\"></div><script>var clicks = 0;</script>")),
+                     .underway = Titled("ready"),
+                     .check =
+                         [](PanelFixture& panel, const LocalServer& server) {
+                           OpensOnTheDesktop("/popup.htm")(panel, server);
+                           EXPECT_EQ(panel.desktop.Calls(), 1)
+                               << "the opener was started for the bad link";
+                         },
+                     .act =
+                         [](PanelFixture& panel) {
+                           ClickAndSeeItCounted(panel, QStringLiteral("clicked 1"));
+                           ClickAndSeeItCounted(panel, QStringLiteral("clicked 2"));
+                         }});
+  }
+  return cases;
+}
 
 }  // namespace
 
@@ -753,10 +937,12 @@ TEST_P(HostilePage, GamePlaysOnAndNothingGetsOut) {
   const HostileCase& hostile = GetParam();
   LocalServer server(hostile.answers());
   Open(hostile.address ? hostile.address(server) : server.Address(kPage));
+  const QWidget* keys = QApplication::focusWidget();
   ASSERT_TRUE(RunUntil([&] { return hostile.underway(*this, server); }, kPageMilliseconds))
       << "the page never set about it: asked for \"" << server.Requests().join(' ').toStdString()
       << "\", titled \"" << View()->title().toStdString() << "\"; stderr:\n"
       << stderrCapture.Written().left(2000).toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), keys) << "the page moved the keys";
   if (hostile.act) hostile.act(*this);
   ExpectGamePlays();
   if (hostile.check) hostile.check(*this, server);
@@ -766,6 +952,11 @@ TEST_P(HostilePage, GamePlaysOnAndNothingGetsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HostilePage, testing::ValuesIn(kHostileCases),
+                         [](const testing::TestParamInfo<HostileCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(LinksToBadHosts, HostilePage, testing::ValuesIn(BadLinkCases()),
                          [](const testing::TestParamInfo<HostileCase>& info) {
                            return std::string(info.param.name);
                          });

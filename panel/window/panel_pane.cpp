@@ -3,6 +3,7 @@
 #include "panel_pane.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -14,11 +15,49 @@ std::vector<const QObject*>& Panes() {
   return panes;
 }
 
+// The page is a region of its own, never part of the window's lines: a
+// reader's review of the window from the game's controls (Orca's flat review
+// walks every object shown, and puts those at the same height on one line)
+// meets the pane and its own words only, so nothing a page draws beside the
+// farm can pass for a cell, the score or the game's news. The page's objects
+// are there while the keys are in the panel.
+class cPanelPane : public QAccessibleWidget {
+ public:
+  explicit cPanelPane(QWidget* control) : QAccessibleWidget(control, QAccessible::Pane) {}
+
+  int childCount() const override { return static_cast<int>(Shown().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QAccessibleInterface*> shown = Shown();
+    return index >= 0 && index < static_cast<int>(shown.size()) ? shown[index] : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const std::vector<QAccessibleInterface*> shown = Shown();
+    const auto found = std::find(shown.begin(), shown.end(), child);
+    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+  }
+
+ private:
+  bool HoldsTheKeys() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && widget()->isAncestorOf(focus);
+  }
+  // The page only with the keys in the panel; the panel's own words always.
+  std::vector<QAccessibleInterface*> Shown() const {
+    std::vector<QAccessibleInterface*> shown;
+    const bool inside = HoldsTheKeys();
+    for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
+      QAccessibleInterface* child = QAccessibleWidget::child(index);
+      if (child && (inside || child->role() == QAccessible::StaticText)) shown.push_back(child);
+    }
+    return shown;
+  }
+};
+
 // Only the panels' addresses are compared: every object a reader meets comes
 // through here, the engine's among them.
 QAccessibleInterface* PanelPane(const QString&, QObject* object) {
   if (std::find(Panes().begin(), Panes().end(), object) == Panes().end()) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+  return new cPanelPane(static_cast<QWidget*>(object));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from orca_speech import Ok, Orca, Words  # noqa: E402
+from orca_speech import Check, Finish, Orca, Words  # noqa: E402
 from window_geometry import Place  # noqa: E402
 
 # The farm's place in the window's client area, as the player sees it.
@@ -29,16 +29,6 @@ PAGE_TEXT = "按「开始」，游戏发出一串水渠砖块"  # a paragraph of
 # Seconds: Orca speaks within a few hundred milliseconds of a key, and within seconds
 # on a loaded machine; every wait ends as soon as what it waits for is heard.
 TILE_WAIT = 12
-
-failures = []
-
-
-def Check(what, held, heard):
-    if held:
-        Ok(what)
-    else:
-        failures.append(f"{what}: Orca said {heard}")
-        print(f"NOT SO: {what}: Orca said {heard}")
 
 
 def AllHeard(orca, mark, patterns, seconds):
@@ -267,14 +257,7 @@ def main():
     Step(orca, "Tab into the web panel again", ["Tab"], [r"网页 panel"])
     Step(orca, "F6 back to the farm", ["F6"], [r"农地"])
 
-    print("Orca's transcript:")
-    print(orca.Transcript())
-    if failures:
-        print(f"FAILED: {len(failures)} of Orca's utterances were not as they must be:",
-              file=sys.stderr)
-        for failure in failures:
-            print("  " + failure, file=sys.stderr)
-        sys.exit(1)
+    Finish(orca)
 
 
 if __name__ == "__main__":

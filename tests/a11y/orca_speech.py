@@ -56,6 +56,30 @@ def Words(said):
     return said[:-1] if said.endswith(".") else said
 
 
+failures = []
+
+
+def Check(what, held, heard):
+    """Reports one check; the run fails at its end (Finish) if any did not hold."""
+    if held:
+        Ok(what)
+    else:
+        failures.append(f"{what}: Orca said {heard}")
+        print(f"NOT SO: {what}: Orca said {heard}")
+
+
+def Finish(orca):
+    """Prints Orca's whole transcript, and ends the run failed if a check did not hold."""
+    print("Orca's transcript:")
+    print(orca.Transcript())
+    if failures:
+        print(f"FAILED: {len(failures)} of Orca's utterances were not as they must be:",
+              file=sys.stderr)
+        for failure in failures:
+            print("  " + failure, file=sys.stderr)
+        sys.exit(1)
+
+
 class Orca:
     def __init__(self, debug_file, window):
         self.debug_file = debug_file

@@ -12,6 +12,9 @@
 #        orca_test.sh PELLANDOR FIXED_CLOCK speech|braille GREEDY_PLAYER
 #          orca_player.py plays whole games knowing only Orca's speech, or only
 #          its braille, beside GREEDY_PLAYER's sighted games on the same deals
+#        orca_test.sh PELLANDOR FIXED_CLOCK panel
+#          orca_panel.py: the web panel's restarts and Orca's review of the window,
+#          given the game's process id
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
@@ -23,11 +26,11 @@ RunOnPrivateBus "${BASH_SOURCE[0]}" "$@"
 
 # shellcheck source=../support/x_session.sh
 source "$here/../support/x_session.sh"
-game=$1 fixed_clock=$2 mode=$3 extra=$4
+game=$1 fixed_clock=$2 mode=$3 extra=${4-}
 work=$(mktemp -d)
 readonly kStartSecond=1800000000  # tests/support/clock.h
 case $mode in
-  play) settings='{"enableBraille": true}'
+  play | panel) settings='{"enableBraille": true}'
     [ "$extra" = no_descriptions ] && settings='{"enableBraille": true, "speakDescription": false}' ;;
   speech) settings='{"enableBraille": false}' ;;
   braille) settings='{"enableBraille": true, "enableSpeech": false}' ;;
@@ -80,13 +83,17 @@ grep -q "ORCA: Starting ATSPI registry" "$speech" || Fail "Orca did not start: $
 # Orca has switched the bus's accessibility on; the game finds it there.
 StartGame "$work/game-on-fixed-clock"
 status=0
-if [ "$mode" = play ]; then
-  timeout 240 "$python" "$here/orca_play.py" "$speech" "$window" "$originX" "$originY" "$clock" ||
-    status=$?
-else
-  timeout 360 "$python" "$here/orca_player.py" "$speech" "$window" "$mode" "$extra" \
-    "$kStartSecond" || status=$?
-fi
+case $mode in
+  play)
+    timeout 240 "$python" "$here/orca_play.py" "$speech" "$window" "$originX" "$originY" "$clock" ||
+      status=$? ;;
+  panel)
+    timeout 240 "$python" "$here/orca_panel.py" "$speech" "$window" "$originX" "$originY" \
+      "$game_pid" || status=$? ;;
+  *)
+    timeout 360 "$python" "$here/orca_player.py" "$speech" "$window" "$mode" "$extra" \
+      "$kStartSecond" || status=$? ;;
+esac
 if ((status != 0)); then
   echo "--- Orca's debug file: $speech (last lines)"
   tail -n 60 "$speech"
