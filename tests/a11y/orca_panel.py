@@ -84,7 +84,7 @@ def main():
     said = ReadWindow(orca, re.escape(PAGE_TEXT))
     Check("no line of the panel's review has both a cell and the page's text",
           not any(re.search(CELL, s) and PAGE_TEXT in s for s in said), said)
-    Said(orca, ["Escape"], r"农地")
+    Said(orca, ["Escape"], r"农地|\d+列\d+行")  # back on the farm: its name or its cell
 
     # The renderer dies mid-game: one line, and the keys stay on the farm.
     renderers = Renderers(game)
