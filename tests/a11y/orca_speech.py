@@ -19,8 +19,11 @@ import time
 PATIENCE_SECONDS = 15
 # Orca stamps each debug line with the time; an utterance may span lines.
 _RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ", re.MULTILINE)
-# The text, then Orca's voice name and its settings (a Python dict, a list of one, or None).
-_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\[?\{.*\}\]?|None)?\s*\Z", re.DOTALL)
+# The text, then Orca's voice name and its settings (a Python dict, a list of one, or None),
+# after the text itself in Orca 43, after a space in Orca 48.
+_SPEECH = re.compile(
+    r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\[?\{.*\}\]?|None)?\s*\Z", re.DOTALL
+)
 _CONTINUATION = "\n" + " " * 18
 
 
