@@ -10,6 +10,7 @@
 #include "disk_traces.h"
 #include "engine_voice.h"
 #include "no_opengl_notes.h"
+#include "utf8_locale.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void QuietEngineReports() {
 }  // namespace
 
 void PrepareProcess() {
+  UseUtf8Characters();
   PreventDiskTraces();
   UseLightWebEngine();
   SetEngineFlags();
