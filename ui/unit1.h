@@ -16,7 +16,7 @@
 #include "form_view.h"
 #include "image.h"
 #include "paint/game_screen.h"
-#include "ui/web/web_browser.h"
+#include "panel/panel.h"
 
 /// Calendar time in whole seconds.
 std::int64_t CalendarSeconds();

@@ -18,9 +18,9 @@
 
 #include "app/process_setup.h"
 #include "paint/cell_pixels.h"
+#include "panel/panel.h"
 #include "tests/support/clock.h"
 #include "ui/unit1.h"
-#include "ui/web/web_browser.h"
 
 using namespace pellandor::test;
 
