@@ -60,5 +60,9 @@ TEST_F(StartPage, ComesFromItsPathAndItsLinksAreFollowedInThePanel) {
   ClickPage();
   EXPECT_TRUE(WaitForTitle(QStringLiteral("More games")))
       << "titled \"" << View()->title().toStdString() << "\"";
-  EXPECT_EQ(View()->url(), server.Url(QStringLiteral("/cn/next.htm")));
+  // The address may come a pass of the event loop after the title (Qt 6.8).
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return View()->url() == server.Url(QStringLiteral("/cn/next.htm")); },
+                      kPageMilliseconds))
+      << "the panel is at " << View()->url().toString().toStdString();
 }
