@@ -48,12 +48,15 @@ TEST_F(StartPage, ComesFromItsPathAndItsLinksAreFollowedInThePanel) {
   LocalServer server({
       {QStringLiteral("/cn/index4prog.htm"),
        HtmlPage("<!doctype html><title>Pellandor's maker</title><style>* { margin: 0 }</style>"
-                "<a href=next.htm style='display: block; height: 100vh'>more games</a>")},
+                "<a href=next.htm style='display: block; height: 100vh'>more games</a>"
+                "<script>requestAnimationFrame(function () { requestAnimationFrame(function () {"
+                " document.title += ', drawn'; }); });</script>")},
       {QStringLiteral("/cn/next.htm"), HtmlPage("<!doctype html><title>More games</title>")},
   });
   form->WebBrowser1.Navigate(server.Address(QStringLiteral("/cn/index4prog.htm")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return View() != nullptr; }, kViewMilliseconds));
-  ASSERT_TRUE(WaitForTitle(QStringLiteral("Pellandor's maker")))
+  // Qt 6.8's engine drops a click on a page that is not drawn yet.
+  ASSERT_TRUE(WaitForTitle(QStringLiteral("Pellandor's maker, drawn")))
       << "titled \"" << View()->title().toStdString() << "\"";
   EXPECT_EQ(server.Requests().value(0), QStringLiteral("/cn/index4prog.htm"));
 
