@@ -94,7 +94,7 @@ make_system() {
   mount_in /dev/shm -t tmpfs -o mode=1777,nosuid,nodev shm
 }
 
-# clone_as HOME OWNER: a clone of this checkout's commit in HOME/pellandor, owned by OWNER.
+# clone_as HOME UID:GID: a clone of this checkout's commit in HOME/pellandor, owned by them.
 clone_as() {
   local checkout="$system$1/pellandor"
   git clone --quiet --no-hardlinks "$root" "$checkout"
@@ -147,7 +147,8 @@ if "$as_user"; then
   echo "$user ALL=(ALL:ALL) NOPASSWD: ALL" > "$system/etc/sudoers.d/$user"
   chmod 440 "$system/etc/sudoers.d/$user"
 fi
-clone_as "$home" "$user:$user"
+# The new system's own numbers: this machine may have no such user.
+clone_as "$home" "$(chroot "$system" id -u "$user"):$(chroot "$system" id -g "$user")"
 before=$(installed_count)
 if "$play"; then
   start_display
