@@ -87,6 +87,8 @@ make_system() {
       { tail -n 20 "$dir/debootstrap.log" >&2; exit 1; }
   fi
   cp /etc/resolv.conf "$system/etc/resolv.conf"
+  # As an installed system names itself, or sudo says on every call that it cannot.
+  echo "127.0.1.1 $(hostname)" >> "$system/etc/hosts"
   mount_in /proc -t proc proc
   mount_in /sys -t sysfs sysfs
   mount_in /dev --bind /dev
