@@ -9,8 +9,10 @@
 #include "panel/panel.h"
 #include "run_folder.h"
 #include "session_bus.h"
+#include "utf8_locale.h"
 
 void PrepareProcess() {
+  UseUtf8Characters();
   PreventDiskTraces();
   KeepToTheSessionsBuses();
   // The web panel's module keeps what its engine must write in the run's folder.

@@ -11,7 +11,7 @@ source "$root/scripts/packages.sh"
 seconds=${1:-60}
 build="$root/build-fuzz"
 
-install_packages clang libclang-rt-14-dev
+install_packages clang libclang-rt-dev
 mkdir -p "$build"
 (cd "$root" && cmake --preset fuzz) > "$build/configure.log" 2>&1 ||
   { cat "$build/configure.log"; exit 1; }

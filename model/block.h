@@ -26,9 +26,9 @@ class cBlock {
 
 /// One of a block's four edges, and the neighbour that lies beyond it.
 struct cSide {
-  int dc, dr;                 ///< the step from the block to the neighbour: column, row
-  std::uint8_t cBlock::*out;  ///< the block's opening toward the neighbour
-  std::uint8_t cBlock::*in;   ///< the neighbour's opening back toward the block
+  int dc, dr;                  ///< the step from the block to the neighbour: column, row
+  std::uint8_t cBlock::* out;  ///< the block's opening toward the neighbour
+  std::uint8_t cBlock::* in;   ///< the neighbour's opening back toward the block
 };
 
 /// The four sides in the order water tries them: up, down, left, right.

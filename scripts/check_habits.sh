@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The house habits, checked before anything is built: every C++ file as clang-format 14
+# The house habits, checked before anything is built: every C++ file as clang-format 19
 # formats it (.clang-format), every shell script clean under shellcheck, the files they
 # source followed, every Python script clean under pyflakes, the web panel's one header the
 # only file it shares with the game, every source file naming its
@@ -49,8 +49,8 @@ for file in "${files[@]}"; do
 done
 
 status=0
-if ! clang-format-14 --dry-run --Werror "${cpp[@]}"; then
-  echo "check_habits: format the files above with clang-format-14 -i" >&2
+if ! clang-format-19 --dry-run --Werror "${cpp[@]}"; then
+  echo "check_habits: format the files above with clang-format-19 -i" >&2
   status=1
 fi
 if ! shellcheck -x "${scripts[@]}"; then

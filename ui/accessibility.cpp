@@ -265,8 +265,10 @@ QAccessibleInterface* NumberLabel(const cFormView& view, QObject* object) {
                  {&view.size, QStringLiteral("农地大小：%1")}};
   for (const auto& [label, spoken] : numbers) {
     if (object == label) {
-      return new TSpokenWidget(label, QAccessible::StaticText,
-                               [label, spoken] { return spoken.arg(label->text()); });
+      // Copied by name: clang before 16 cannot capture a structured binding.
+      return new TSpokenWidget(label, QAccessible::StaticText, [shown = label, words = spoken] {
+        return words.arg(shown->text());
+      });
     }
   }
   return nullptr;

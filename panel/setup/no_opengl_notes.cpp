@@ -27,6 +27,25 @@ bool IsNoBufferIntegrationNote(const QMessageLogContext& context, const QString&
   return isList;
 }
 
+// Qt 6.8's engine asks OpenGL, then Vulkan, for the GPU's vendor as it starts, whatever
+// it is told to draw with; in a process without OpenGL and on a machine without a
+// Vulkan driver each step fails with a note of its own.
+bool IsGpuProbeNote(const QString& note) {
+  static const char* const kNotes[] = {
+      "QRhiGles2: Failed to create temporary context",
+      "QRhiGles2: Failed to create context",
+      "QXcbIntegration: Cannot create platform offscreen surface, neither GLX nor EGL are enabled",
+      "Failed to create platform Vulkan instance",
+      "This plugin does not support createPlatformVulkanInstance",  // offscreen
+      "QVulkanInstance: Failed to initialize Vulkan",
+      "Unable to detect GPU vendor.",
+  };
+  for (const char* probe : kNotes) {
+    if (note == QLatin1String(probe)) return true;
+  }
+  return note.startsWith(QLatin1String("Failed to create Vulkan instance: "));
+}
+
 // Qt's own words, from the xcb and Wayland platforms and from the web engine.
 bool IsNoOpenGlNote(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtWarningMsg) return false;
@@ -36,7 +55,7 @@ bool IsNoOpenGlNote(QtMsgType type, const QMessageLogContext& context, const QSt
   return note == QLatin1String(
                      "QXcbIntegration: Cannot create platform OpenGL context, neither GLX nor EGL "
                      "are enabled") ||
-         note == QLatin1String("No suitable graphics backend found");
+         note == QLatin1String("No suitable graphics backend found") || IsGpuProbeNote(note);
 }
 
 }  // namespace

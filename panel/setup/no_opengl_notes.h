@@ -9,7 +9,9 @@
 /// says so twice on every start, as plain warnings ("Cannot create platform
 /// OpenGL context", "No suitable graphics backend found"; on Wayland, that it
 /// failed to load the client buffer integration "none", and which ones there
-/// are). Those notes, and nothing else, go to the logging category `pellandor.web.opengl`
+/// are). Qt 6.8's engine adds the notes of its probe for the GPU's vendor at start
+/// (QRhiGles2 and the offscreen surface, the Vulkan instance, "Unable to detect GPU
+/// vendor."). Those notes, and nothing else, go to the logging category `pellandor.web.opengl`
 /// instead, off unless turned on (QT_LOGGING_RULES="pellandor.web.opengl.info=true").
 /// True when `message` was one of those notes, handed to `next` under the
 /// category or dropped.

@@ -666,10 +666,7 @@ const HostileCase kHostileCases[] = {
      .underway = Titled("animating"),
      .check = StoppedForTheGamesOwnPage},
     {.name = "FloodsAnHttpsHostThatFailsEveryHandshake",
-     .answers =
-         [] {
-           return Answers{{kPage, HtmlPage(HttpsFlood())}};
-         },
+     .answers = [] { return Answers{{kPage, HtmlPage(HttpsFlood())}}; },
      .underway = Titled("flooding"),
      .check = StoppedForTheGamesOwnPage},
     {.name = "ShowsDialogs",
@@ -699,10 +696,9 @@ const HostileCase kHostileCases[] = {
      .check =
          [](PanelFixture& panel, const LocalServer&) {
            // The engine asked, and the answer was no: not a request lost on the way.
-           for (const QWebEnginePage::Feature feature :
-                {QWebEnginePage::Geolocation, QWebEnginePage::MediaVideoCapture,
-                 QWebEnginePage::Notifications}) {
-             EXPECT_TRUE(panel.permissionsAsked.contains(feature)) << "never asked for " << feature;
+           for (const char* permission : {"location", "camera", "notifications"}) {
+             EXPECT_TRUE(panel.permissionsAsked.contains(QLatin1String(permission)))
+                 << "never asked for " << permission;
            }
          }},
     {.name = "ReachesForLocalFiles",

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@
 
 #include "desktop_opener.h"
 #include "panel/panel.h"
+#include "permission_asked.h"
 #include "tests/support/clock.h"
 #include "tests/support/run_until.h"
 #include "tests/support/shown_window.h"
@@ -144,7 +146,7 @@ class PanelFixture : public testing::Test {
 
   QTemporaryDir downloads;
   QList<QWebEngineDownloadRequest::DownloadState> downloadsAsked;
-  QList<QWebEnginePage::Feature> permissionsAsked;
+  QStringList permissionsAsked;  // PermissionName() of each
   QList<bool> loadsFinished;
   QStringList dialogsShown;
 
@@ -294,9 +296,8 @@ class PanelFixture : public testing::Test {
                        downloadsAsked.append(download->state());
                        download->accept();
                      });
-    QObject::connect(
-        &page, &QWebEnginePage::featurePermissionRequested, &page,
-        [this](const QUrl&, QWebEnginePage::Feature feature) { permissionsAsked.append(feature); });
+    pellandor::test::WatchPermissions(
+        page, [this](const QString& asked) { permissionsAsked.append(asked); });
     QObject::connect(&page, &QWebEnginePage::loadFinished, &page,
                      [this](bool ok) { loadsFinished.append(ok); });
     // A modal dialog would hold the test in its own loop; it is noted and closed.

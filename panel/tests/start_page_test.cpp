@@ -48,17 +48,24 @@ TEST_F(StartPage, ComesFromItsPathAndItsLinksAreFollowedInThePanel) {
   LocalServer server({
       {QStringLiteral("/cn/index4prog.htm"),
        HtmlPage("<!doctype html><title>Pellandor's maker</title><style>* { margin: 0 }</style>"
-                "<a href=next.htm style='display: block; height: 100vh'>more games</a>")},
+                "<a href=next.htm style='display: block; height: 100vh'>more games</a>"
+                "<script>requestAnimationFrame(function () { requestAnimationFrame(function () {"
+                " document.title += ', drawn'; }); });</script>")},
       {QStringLiteral("/cn/next.htm"), HtmlPage("<!doctype html><title>More games</title>")},
   });
   form->WebBrowser1.Navigate(server.Address(QStringLiteral("/cn/index4prog.htm")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return View() != nullptr; }, kViewMilliseconds));
-  ASSERT_TRUE(WaitForTitle(QStringLiteral("Pellandor's maker")))
+  // Qt 6.8's engine drops a click on a page that is not drawn yet.
+  ASSERT_TRUE(WaitForTitle(QStringLiteral("Pellandor's maker, drawn")))
       << "titled \"" << View()->title().toStdString() << "\"";
   EXPECT_EQ(server.Requests().value(0), QStringLiteral("/cn/index4prog.htm"));
 
   ClickPage();
   EXPECT_TRUE(WaitForTitle(QStringLiteral("More games")))
       << "titled \"" << View()->title().toStdString() << "\"";
-  EXPECT_EQ(View()->url(), server.Url(QStringLiteral("/cn/next.htm")));
+  // The address may come a pass of the event loop after the title (Qt 6.8).
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return View()->url() == server.Url(QStringLiteral("/cn/next.htm")); },
+                      kPageMilliseconds))
+      << "the panel is at " << View()->url().toString().toStdString();
 }

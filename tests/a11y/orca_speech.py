@@ -23,7 +23,10 @@ PATIENCE_SECONDS = 15
 _RECORD = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d{6}) - ", re.MULTILINE)
 _BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'\s*\Z", re.DOTALL)
 # The text, then Orca's voice name and its settings (a Python dict, a list of one, or None).
-_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\[?\{.*\}\]?|None)?\s*\Z", re.DOTALL)
+# The settings follow the text itself in Orca 43, after a space in Orca 48.
+_SPEECH = re.compile(
+    r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\[?\{.*\}\]?|None)?\s*\Z", re.DOTALL
+)
 _CONTINUATION = "\n" + " " * 18
 
 

@@ -73,12 +73,14 @@ mkdir "$work/orca-settings"
 setsid "$python" "$here/orca_launcher.py" "$speech" "$work/orca-settings" "$settings" \
   >"$work/orca.log" 2>&1 &
 orca_pid=$!
+# The line Orca writes as it enters its event loop: Orca 43's, then Orca 48's.
+started='ORCA: Starting (ATSPI registry|Atspi main event loop)'
 for ((tries = 0; tries < kPatienceSeconds * 10; tries++)); do
-  grep -q "ORCA: Starting ATSPI registry" "$speech" 2>/dev/null && break
+  grep -Eq "$started" "$speech" 2>/dev/null && break
   kill -0 "$orca_pid" 2>/dev/null || Fail "Orca stopped: $(cat "$work/orca.log")"
   sleep 0.1
 done
-grep -q "ORCA: Starting ATSPI registry" "$speech" || Fail "Orca did not start: $(cat "$work/orca.log")"
+grep -Eq "$started" "$speech" || Fail "Orca did not start: $(cat "$work/orca.log")"
 
 # Orca has switched the bus's accessibility on; the game finds it there.
 StartGame "$work/game-on-fixed-clock"

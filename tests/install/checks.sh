@@ -28,6 +28,16 @@ finish() {
   [ "$failed" -eq 0 ]
 }
 
+# appstream_valid validate|validate-tree PATH: appstreamcli finds no error and no warning
+# there (validate-tree indents them) but AppStream 1.0's for the missing home page (0.16
+# does not ask for one): the game names no address until it has one of its own.
+appstream_valid() {
+  local report
+  report=$(appstreamcli "$1" --no-net "$2" 2>&1) && return 0
+  echo "$report"
+  grep -Eq '^ *[EW]: ' <<< "$report" && ! grep -E '^ *[EW]: ' <<< "$report" | grep -vq ' url-homepage-missing$'
+}
+
 # The expected files and the id, for the tests that source this file.
 # shellcheck disable=SC2034
 expected_files=$(sort "$(dirname "${BASH_SOURCE[0]}")/installed_files.txt")

@@ -35,9 +35,10 @@ check "Maintainer" test -n "$(field Maintainer)"
 same "no Homepage" "" "$(field Homepage)"
 names() { field "$1" | tr ',' '\n' | sed 's/^ *//; s/ .*//'; }
 depends=$(names Depends)
+# Debian 13's libraries with a 64-bit time_t carry "t64" after the name they had before.
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6webenginecore6 \
   libqt6webenginewidgets6 fonts-arphic-ukai fonts-dejavu-core qt6-qpa-plugins qt6-wayland; do
-  check "Depends on $needed" grep -qx "$needed" <<< "$depends"
+  check "Depends on $needed" grep -Eqx "${needed//+/\\+}(t64)?" <<< "$depends"
 done
 # The right-click menu's Chinese is welcome, not needed: the game plays without it.
 check "does not depend on qt6-translations-l10n" bash -c "! grep -qx qt6-translations-l10n <<< '$depends'"
@@ -88,8 +89,18 @@ same "the control files" "control md5sums" \
 mkdir -p "$out/home" "$out/tmp"
 HOME=$out/home TMPDIR=$out/tmp lintian --pedantic -I "$deb" > "$out/lintian.txt" 2>&1
 echo $? > "$out/lintian.status"
+# AppStream 1.0 warns that the metainfo names no home page, and lintian passes that on:
+# the one warning allowed, while appstreamcli finds nothing else in the package's tree.
+lintian_faults() {
+  local faults
+  faults=$(grep -E '^[EW]: ' "$out/lintian.txt")
+  if appstream_valid validate-tree "$out/unpacked" > /dev/null; then
+    faults=$(grep -v '^W: pellandor: appstream-metadata-validation-failed' <<< "$faults")
+  fi
+  [ -z "$faults" ] || echo "$faults"
+}
 lintian_clean() {
-  ! grep -E '^[EW]: ' "$out/lintian.txt" || return 1
+  ! lintian_faults | grep . || return 1
   [ "$(cat "$out/lintian.status")" -eq 0 ] || { cat "$out/lintian.txt"; return 1; }
 }
 check "lintian --pedantic: no error or warning" lintian_clean

@@ -42,7 +42,7 @@ same "the installed files" "$expected_files" "$(find . -type f | sed 's|^\./||' 
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
 check "desktop-file-validate" desktop-file-validate "$desktop"
-check "appstreamcli validate" appstreamcli validate --no-net "$metainfo"
+check "appstreamcli validate" appstream_valid validate "$metainfo"
 check "the program is executable" test -x usr/games/pellandor
 check "the program finds its module at ../lib/pellandor/" \
   test -f "$(dirname usr/games/pellandor)/../lib/pellandor/libpellandor_web.so"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -26,7 +28,27 @@ namespace {
 const char* const kCaptioned[] = {"Label1",   "Label2",  "LblTimeUsed", "Label3",
                                   "LblScore", "Button1", "GroupBox1"};
 
+// Qt 6.4's references; a newer Qt paints some captions a little differently (Fusion's
+// slider ticks and group frame, the anti-aliased edges of coloured text), and its own
+// references, in a folder named after it, stand in for those.
+constexpr int kBaseMinor = 4;
+
+QString ReferenceFolder() {
+  if (QT_VERSION_MAJOR == 6 && QT_VERSION_MINOR == kBaseMinor) {
+    return QStringLiteral(PELLANDOR_CAPTIONS_DIR);
+  }
+  return QStringLiteral(PELLANDOR_CAPTIONS_DIR "/qt%1.%2")
+      .arg(QT_VERSION_MAJOR)
+      .arg(QT_VERSION_MINOR);
+}
+
+QString WrittenReference(const char* name) {
+  return ReferenceFolder() + QStringLiteral("/%1.png").arg(QString::fromLatin1(name));
+}
+
 QString Reference(const char* name) {
+  const QString own = WrittenReference(name);
+  if (QFileInfo::exists(own)) return own;
   return QStringLiteral(PELLANDOR_CAPTIONS_DIR "/%1.png").arg(QString::fromLatin1(name));
 }
 
@@ -41,7 +63,8 @@ TEST_P(Captions, AreDrawnAsTheReference) {
   ASSERT_NE(control, nullptr);
   const QImage shown = Grab(*control);
   if (!qEnvironmentVariableIsEmpty("PELLANDOR_WRITE_CAPTIONS")) {
-    ASSERT_TRUE(shown.save(Reference(GetParam())));
+    ASSERT_TRUE(QDir().mkpath(ReferenceFolder()));
+    ASSERT_TRUE(shown.save(WrittenReference(GetParam())));
     GTEST_SKIP() << "reference written";
   }
   EXPECT_TRUE(
