@@ -62,8 +62,7 @@ TWebView::TWebView(QWidget* parent, const cPanelBudget& budget, const cPanelCont
       watch(new TPanelWatch(*this)),
       restart(new TRendererRestart(*this)) {
   MakePage();
-  guard = std::make_unique<TPanelGuard>(
-      budget, [this] { Renew(); }, [this] { GiveUp(); });
+  guard = std::make_unique<TPanelGuard>(budget, [this] { Renew(); }, [this] { GiveUp(); });
   guard->Follow(*page);
   restart->Follow(*page);
   setGeometry(parent->rect());
