@@ -89,10 +89,10 @@ if ((${#seam[@]})); then
   echo "check_habits: these files reach across the panel's seam: only panel/panel.h may be shared" >&2
   status=1
 fi
-# This commit and those made on top of it, the first written under the rule; older
-# subjects, and those of branches that had not taken it in yet, stay as they were. A clone
+# This commit and those made on top of it, the first written under the rule once every
+# branch of the house pass had been merged; older subjects stay as they were. A clone
 # without it (a shallow one, or a source tree) has nothing to check.
-kFirstRuledCommit=d48f50541b7aa769d139c61f18bca8de1f17a277
+kFirstRuledCommit=f02c92e416949fb106cd4b6cf4fde5231fc944ad
 subjects=0
 if git -c safe.directory="$root" cat-file -e "$kFirstRuledCommit^{commit}" 2>/dev/null; then
   while IFS= read -r subject; do
