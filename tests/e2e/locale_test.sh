@@ -22,18 +22,19 @@ readonly kLocales=(
   "a UTF-8 LANG with a C character type|LANG=C.UTF-8 LC_CTYPE=C"
   "a locale this system lacks|LANG=xx_YY.UTF-8"
 )
-readonly kPanel="8,264 367,544"  # the web panel's rectangle in the client area
+# The web panel's rectangle in the client area, as its corners.
+readonly kPanelCorners="$panel_left,$panel_top $((panel_left + panel_width - 1)),$((panel_top + panel_height - 1))"
 
 # The window with its panel blacked out: the page is drawn when its engine is ready.
 ShootWithoutPanel() {
-  Shoot ppm:- | convert ppm:- -fill black -draw "rectangle $kPanel" "$1"
+  Shoot ppm:- | convert ppm:- -fill black -draw "rectangle $kPanelCorners" "$1"
 }
 
 # Waits until the panel shows a page: the engine's processes have started by then.
 WaitForThePage() {
   local deadline=$((SECONDS + kPatienceSeconds)) colours
   while true; do
-    colours=$(Shoot ppm:- | convert ppm:- -crop 360x281+8+264 +repage -format '%k' info:)
+    colours=$(Shoot ppm:- | convert ppm:- -crop "$kPanel" +repage -format '%k' info:)
     ((colours > 2)) && return 0
     ((SECONDS < deadline)) || Fail "the panel never showed a page"
     sleep 0.1
