@@ -105,6 +105,10 @@ lintian_clean() {
 }
 check "lintian --pedantic: no error or warning" lintian_clean
 allowed='^$'
+# The module is built with _FORTIFY_SOURCE like the program, but calls no function glibc
+# fortifies (its copies are memcpy and memmove of sizes known only at run time), so lintian
+# cannot tell; its informational tag says so, and that tag alone is allowed for it.
+allowed=' hardening-no-fortify-functions \[usr/lib/pellandor/libpellandor_web\.so\]'
 [ "$sanitized" = sanitized ] && allowed=' hardening-no-fortify-functions '
 check "lintian: no hardening or unneeded-section tag" \
   bash -c "! grep -E ' (hardening-[a-z-]+|binary-has-unneeded-section)( |$)' '$out/lintian.txt' | grep -Ev '$allowed'"
