@@ -74,8 +74,20 @@ void ExpectDiedOf(pid_t run, int crash, const QString& temp) {
 
 class CrashBeforeTheFirstFrame : public testing::TestWithParam<int> {};
 
+// AddressSanitizer takes a bad access, a bus error and an arithmetic fault for itself: it
+// reports them and exits, so the game's own tidy never sees them there.
+bool SanitizerTakes(int crash) {
+#if defined(__SANITIZE_ADDRESS__)
+  return crash == SIGSEGV || crash == SIGBUS || crash == SIGFPE;
+#else
+  (void)crash;
+  return false;
+#endif
+}
+
 // The game dies of the crash as before, and takes its folder with it.
 TEST_P(CrashBeforeTheFirstFrame, LeavesNoRunFolder) {
+  if (SanitizerTakes(GetParam())) GTEST_SKIP() << "the sanitizer handles this signal itself";
   QTemporaryDir temp;
   ASSERT_TRUE(temp.isValid());
   const int crash = GetParam();
@@ -96,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Crashes, CrashBeforeTheFirstFrame,
 
 // A real bad access, not a raised signal: the game dies of it where it happened.
 TEST(CrashBeforeTheFirstFrame, ABadAccessLeavesNoRunFolder) {
+  if (SanitizerTakes(SIGSEGV)) GTEST_SKIP() << "the sanitizer handles a bad access itself";
   QTemporaryDir temp;
   ASSERT_TRUE(temp.isValid());
   const pid_t run = StartRun(temp.path(), [] {
