@@ -83,6 +83,11 @@ RunRow() {
   chown -R "$user" "$scratch"
   local -a environment=(env -i "PATH=$PATH" "HOME=$home" "USER=$user" "TMPDIR=$scratch/tmp"
     "DISPLAY=$DISPLAY" QT_QPA_PLATFORM=xcb)
+  # A sanitized build keeps the suite's sanitizer settings (its leak suppressions).
+  local name
+  for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name-}" ] && environment+=("$name=${!name}")
+  done
   case $runtime in
     none) ;;
     own) mkdir -m 700 "$scratch/runtime" && chown "$user" "$scratch/runtime"
