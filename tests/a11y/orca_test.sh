@@ -61,9 +61,11 @@ python=/usr/bin/python3
 # The game with its calendar clock read from a file: the second written there, standing still.
 clock=$work/clock
 echo "$kStartSecond" >"$clock"
+# A sanitized game would refuse a preloaded library ahead of its sanitizer's runtime.
+asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 cat >"$work/game-on-fixed-clock" <<END
 #!/bin/sh
-LD_PRELOAD=$fixed_clock FIXED_CLOCK_FILE=$clock exec "$game"
+ASAN_OPTIONS=$asan_options LD_PRELOAD=$fixed_clock FIXED_CLOCK_FILE=$clock exec "$game"
 END
 chmod +x "$work/game-on-fixed-clock"
 
