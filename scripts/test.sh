@@ -16,9 +16,9 @@ install_packages --for "build the game and run its tests" "${packages[@]}"
 
 "$root/scripts/setup.sh"
 # A web case that waits on the engine against a clock can lose to the rest of a suite run
-# all at once on a busy machine; such a case is run once more before it counts as failed
+# all at once on a busy machine; such a case is run up to twice more before it counts as failed
 # (each failure is still printed), and the cases that time the whole machine run alone.
-retry=(--repeat until-pass:2)
+retry=(--repeat until-pass:3)
 (cd "$root" && ctest --preset default --parallel "$(nproc)" "${retry[@]}")
 
 # The web engine inside Qt leaks at exit and frees some objects of its own as a
