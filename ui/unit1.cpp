@@ -37,7 +37,6 @@ struct cFontRow {
   QColor color;  ///< the text's colour; invalid for the window's text colour
 };
 
-/// Where a control stands in its parent; a width of 0 is a label that sizes itself to its text.
 /// What a screen reader says for a control before the game has changed anything.
 struct cSpokenRow {
   const char* name;
@@ -49,7 +48,7 @@ struct cControlRow {
   QWidget* control;
   const char* name;
   QWidget* parent;
-  cPlace place;  ///< a label's size is its text's: only its corner is given
+  cPlace place;  ///< in its parent; a label's size is its text's: only its corner is given
   const char* caption;
   cFontRow font;
   cSpokenRow spoken;
