@@ -19,9 +19,9 @@ class cPageConsole {
   static constexpr int kMaxCharacters = 300;
   static constexpr int kLinesPerSecond = 10;
 
-  /// One message of the page, with where it came from.
   cPageConsole() { clock.start(); }
 
+  /// One message of the page, with where it came from.
   void Write(const QString& message, int line, const QString& source);
 
   /// The message as it would be written: one line, cleaned and capped.

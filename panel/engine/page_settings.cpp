@@ -4,8 +4,8 @@
 
 #include <QWebEngineSettings>
 
-void RestrictPageSettings(QWebEngineSettings& page) {
-  page.setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+void RestrictPageSettings(QWebEngineSettings& settings) {
+  settings.setAttribute(QWebEngineSettings::JavascriptEnabled, true);
   const QWebEngineSettings::WebAttribute refused[] = {
       QWebEngineSettings::JavascriptCanOpenWindows,
       QWebEngineSettings::JavascriptCanAccessClipboard,
@@ -21,6 +21,6 @@ void RestrictPageSettings(QWebEngineSettings& page) {
       QWebEngineSettings::ErrorPageEnabled,  // the game's own page stands in
   };
   for (const QWebEngineSettings::WebAttribute attribute : refused) {
-    page.setAttribute(attribute, false);
+    settings.setAttribute(attribute, false);
   }
 }
