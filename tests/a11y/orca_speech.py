@@ -5,7 +5,7 @@
     orca = Orca(debug_file, window)
     mark = orca.Mark()
     orca.Keys("space")
-    orca.WaitFor(r"当前水渠开口朝", mark)      # the first utterance since `mark` that matches
+    orca.WaitFor(r"当前：", mark)              # the first utterance since `mark` that matches
     orca.Since(mark)                          # every utterance since `mark`
     orca.Transcript()                         # all of them, with the keys sent between
     orca.Brailled()                           # every braille line Orca wrote, in order
