@@ -4,13 +4,14 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QByteArray>
 #include <QtGlobal>
-#include <memory>
+#include <cstdint>
+#include <optional>
 
 #include "runtime_folder.h"
+#include "ui/x_root.h"
 
 namespace {
 
@@ -29,34 +30,14 @@ QByteArray LoginsBus() {
   return "unix:path=" + socket;
 }
 
-struct cXcbFree {
-  void operator()(void* reply) const { free(reply); }
-};
-
 // The accessibility bus launcher writes the bus's address on the root window
 // of the X display it serves; Qt reads it there only after asking the session bus.
 QByteArray AccessibilityBusOnTheDisplay() {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) return {};
-  xcb_connection_t* const display = xcb_connect(nullptr, nullptr);
-  QByteArray address;
-  if (xcb_connection_has_error(display) == 0) {
-    constexpr char kName[] = "AT_SPI_BUS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, cXcbFree> atom(xcb_intern_atom_reply(
-        display, xcb_intern_atom(display, 1, sizeof kName - 1, kName), nullptr));
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
-    if (atom && atom->atom != XCB_ATOM_NONE) {
-      constexpr uint32_t kLongest = 4096 / 4;  // in 32-bit units, as X counts
-      const std::unique_ptr<xcb_get_property_reply_t, cXcbFree> property(xcb_get_property_reply(
-          display, xcb_get_property(display, 0, root, atom->atom, XCB_ATOM_STRING, 0, kLongest),
-          nullptr));
-      if (property && property->format == 8 && property->bytes_after == 0) {
-        address = QByteArray(static_cast<const char*>(xcb_get_property_value(property.get())),
-                             xcb_get_property_value_length(property.get()));
-      }
-    }
-  }
-  xcb_disconnect(display);
-  return address;
+  const std::optional<cXRoot> x = cXRoot::Connect();
+  if (!x) return {};
+  constexpr std::uint32_t kLongest = 4096;  // bytes: an address is a path and a guid
+  return QByteArray::fromStdString(x->Text(x->Atom("AT_SPI_BUS"), XCB_ATOM_STRING, kLongest));
 }
 
 }  // namespace
