@@ -10,8 +10,11 @@ Stop() {
   rm -rf "$work"
 }
 trap Stop EXIT
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself and writes its number to fd 3. Without -noreset it
+# resets each time its last client leaves, and a program that reads the root window
+# before Qt connects (the run's set-up does) would have Qt meet a server mid-reset.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/xvfb.log" &
 xvfb_pid=$!
 number=""
 for _ in $(seq 200); do
