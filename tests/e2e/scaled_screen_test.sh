@@ -28,10 +28,10 @@ IFS=x read -r screenWidth screenHeight <<<"$screen"
 ((originX >= 0 && originY >= 0 && originX + clientWidth <= screenWidth &&
   originY + clientHeight <= screenHeight)) ||
   Fail "the ${clientWidth}x${clientHeight} window at ${originX},${originY} is not all on the screen"
-for pair in "$clientWidth $(Px 928)" "$clientHeight $(Px 556)"; do
+for pair in "$clientWidth $(Px "$kClientWidth")" "$clientHeight $(Px "$kClientHeight")"; do
   read -r got want <<<"$pair"
   ((got >= want - 1 && got <= want + 1)) ||
-    Fail "the window is ${clientWidth}x${clientHeight}, not $(Px 928)x$(Px 556) (${shown}×)"
+    Fail "the window is ${clientWidth}x${clientHeight}, not $(Px "$kClientWidth")x$(Px "$kClientHeight") (${shown}×)"
 done
 echo "ok: ${how} ${scale} on ${screen}: the window is ${clientWidth}x${clientHeight} at" \
   "${originX},${originY}, ${shown}×"
@@ -41,7 +41,8 @@ echo "ok: ${how} ${scale} on ${screen}: the window is ${clientWidth}x${clientHei
 # control has the focus; then 开始 has it. The page comes first, so the web panel's
 # frame has a page to stand round.
 # The panel is one plain colour until its page is drawn.
-panel="$(Px 360)x$(Px 281)+$(Px 8)+$(Px 264)"
+read -r panel_left panel_top panel_width panel_height <<<"$(Place WebBrowser1)"
+panel="$(Px "$panel_width")x$(Px "$panel_height")+$(Px "$panel_left")+$(Px "$panel_top")"
 for ((tries = 0; tries < kPatienceSeconds * 10; tries++)); do
   Shoot "ppm:$work/focus.ppm"
   (($(convert "$work/focus.ppm" -crop "$panel" -format %k info:) > 1)) && break
@@ -66,12 +67,13 @@ for ((i = 0; i < ${#rings[@]}; i++)); do
 done
 
 # Every cell, row by row, hit by a click at its centre: each lays a tile on its own cell.
-Click "$(Px 320)" "$(Px 212)"  # 开始
+Click "$(Px "${kStartCentre[0]}")" "$(Px "${kStartCentre[1]}")"  # 开始
 laid=()
 for ((row = 0; row < 9; row++)); do
   for ((column = 0; column < 9; column++)); do
     ((row == 0 && column == 4)) && continue  # the source
-    Click "$(Px $((380 + 60 * column + 30)))" "$(Px $((8 + 60 * row + 30)))"
+    Click "$(Px $((kFarmLeft + kCellPixels * column + kCellPixels / 2)))" \
+      "$(Px $((kFarmTop + kCellPixels * row + kCellPixels / 2)))"
     laid+=("$column,$row")
   done
   Expect "row$row" tiles "$shown" "${laid[@]}"

@@ -18,7 +18,7 @@ mkdir -p "$out"
 check "take_screenshot.sh makes a picture" bash "$here/take_screenshot.sh" "$build" "$out/screenshot.png"
 for picture in "$out/screenshot.png" "$here/../../docs/screenshot.png"; do
   name=${picture#"$here/../../"}
-  same "$name is the whole window" 928x556 "$(identify -format '%wx%h' "$picture" 2> /dev/null)"
+  same "$name is the whole window" "${kClientWidth}x${kClientHeight}" "$(identify -format '%wx%h' "$picture" 2> /dev/null)"
   check "$name shows the game's own page in the web panel" PanelShowsOwnPage "$picture"
 done
 finish
