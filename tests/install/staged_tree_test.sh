@@ -63,7 +63,8 @@ for words in "Press Start (开始) and" "in the Settings (设定) group" "Reset 
   "plus the seconds left (剩余时间) and 5 more" \
   "scores (S - 3) × the watered cells, where S is the size shown on the size bar" \
   "The countdown reaching 0 does not end the game" \
-  "T on the farm tells a screen reader" "F6, Esc in the web panel" \
+  "T on the farm tells a screen reader" "J, E on the farm move the cursor to the next empty cell" \
+  "F6, Esc in the web panel" \
   "Home, End on the size bar choose one size smaller / one size larger / 5, 9, for the next reset." \
   "one line on standard error names what is missing and where the game looked"; do
   check "the Chinese page says \"$words\"" grep -qF "$words" <<< "$(man_page_text C.UTF-8 "$zh_page")"
