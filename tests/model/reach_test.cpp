@@ -110,7 +110,7 @@ TEST(Reach, TheScoreSoFarIsTheScoreTheEndGives) {
   EXPECT_EQ(BonusNow(game), 120 + 5);
   EXPECT_EQ(ScoreNow(game), 2 * 25 + 125);
   game.FinishGame();
-  EXPECT_EQ(game.lblScore, ScoreNow(game));
+  EXPECT_EQ(game.lblScore, 2 * 25 + 125) << "the end gives what was asked for just before";
 }
 
 TEST(Reach, TheWaterMapHasOneBitForEachWateredCell) {
