@@ -11,8 +11,9 @@ Stop() {
 }
 trap Stop EXIT
 # Xvfb picks a free display itself and writes its number to fd 3. Without -noreset it
-# resets each time its last client leaves, and a program that reads the root window
-# before Qt connects (the run's set-up does) would have Qt meet a server mid-reset.
+# resets each time its last client leaves: a connection made just after (the run's set-up
+# reads the root window in short connections of its own before Qt connects) may be
+# refused, and what the root window held is gone.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
   2>"$work/xvfb.log" &
 xvfb_pid=$!
