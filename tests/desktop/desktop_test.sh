@@ -61,8 +61,8 @@ case $mode in
     # scale (it is never shrunk below it) and is wider than the screen.
     screen_size=800x600x24 StartDisplay
     QT_SCALE_FACTOR=2 StartGame "$game"
-    ((clientWidth == 928 && clientHeight == 556)) ||
-      Fail "the window is ${clientWidth}x${clientHeight}, not 928x556 as at 1×"
+    ((clientWidth == kClientWidth && clientHeight == kClientHeight)) ||
+      Fail "the window is ${clientWidth}x${clientHeight}, not ${kClientWidth}x${kClientHeight} as at 1×"
     ((originX >= 0 && originY >= 0)) ||
       Fail "the window opens at ${originX},${originY}, its top or left edge off the screen"
     echo "ok: the ${clientWidth}x${clientHeight} window opens at ${originX},${originY}, its top on screen"
