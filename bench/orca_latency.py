@@ -14,8 +14,10 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "a11y"))
 from orca_speech import Orca  # noqa: E402
 
-# dbus-monitor's line for a call: its time (seconds since the epoch) and who calls whom.
-CALL = re.compile(r"^method call time=([\d.]+) sender=(\S+) -> destination=(\S+) ")
+# dbus-monitor's line for a message: its kind, time (seconds since the epoch), who sends
+# it to whom, and the member called or signalled.
+MESSAGE = re.compile(r"^(method call|signal) time=([\d.]+) sender=(\S+) -> "
+                     r"destination=(\(null destination\)|\S+) serial=\d+ .*member=(\w+)")
 
 
 def Now():
@@ -42,22 +44,35 @@ def Press(orca, window, key):
     return sent, None
 
 
-def CallsPerKey(bus_log, windows, game):
-    """For each key's window of time, the calls made to `game`'s bus name."""
-    calls = []
+def BusMessages(bus_log):
+    """Every call and signal on the bus: (seconds since midnight, kind, sender, to, member)."""
+    messages = []
     with open(bus_log, encoding="utf-8", errors="replace") as log:
         for line in log:
-            found = CALL.match(line)
-            if found and found.group(3) == game:
-                calls.append(float(found.group(1)) % 86400)
-    return [sum(start <= when < end for when in calls) for start, end in windows]
+            found = MESSAGE.match(line)
+            if found:
+                kind, when, sender, to, member = found.groups()
+                messages.append((float(when) % 86400, kind, sender, to, member))
+    return messages
 
 
-def GameBusName(bus_log):
-    """The unique name that answers GetState: the game's (Orca never is asked it)."""
-    with open(bus_log, encoding="utf-8", errors="replace") as log:
-        names = re.findall(r"destination=(:\S+) serial=\d+ path=/org/a11y/atspi/accessible/\d+;"
-                           r" interface=org.a11y.atspi.Accessible; member=GetState", log.read())
+def Steps(messages, game, sent, said, until):
+    """One key's road: the key reaching the bus (Qt hands it to the reader before the
+    farm gets it), the game's focus event, Orca's utterance, each in ms after `sent`,
+    and the calls Orca made into the game from the key to the next."""
+    during = [m for m in messages if sent <= m[0] < until]
+    key = next((m[0] for m in during if m[4] == "NotifyListenersSync" and m[2] == game), None)
+    focus = next((m[0] for m in during
+                  if m[1] == "signal" and m[2] == game and m[4] == "StateChanged"), None)
+    calls = sum(m[1] == "method call" and m[3] == game for m in during)
+    if None in (key, focus, said):
+        return None
+    return (key - sent) * 1000, (focus - sent) * 1000, (said - sent) * 1000, calls
+
+
+def GameBusName(messages):
+    """The unique name that is asked GetState most: the game's (Orca is never asked)."""
+    names = [m[3] for m in messages if m[4] == "GetState"]
     return max(set(names), key=names.count) if names else None
 
 
@@ -74,12 +89,20 @@ def main():
         presses.append(Press(orca, window, "Right" if index % 2 == 0 else "Left"))
         time.sleep(0.4)
     latencies = sorted((said - sent) * 1000 for sent, said in presses if said)
-    windows = [(sent, following[0]) for (sent, _), following in zip(presses, presses[1:])]
-    calls = CallsPerKey(bus_log, windows, GameBusName(bus_log))
+    messages = BusMessages(bus_log)
+    game = GameBusName(messages)
+    steps = [Steps(messages, game, sent, said, following[0])
+             for (sent, said), following in zip(presses, presses[1:])]
+    steps = [step for step in steps if step]
     p99 = latencies[min(len(latencies) - 1, int(0.99 * len(latencies)))]
+
+    def Median(index):
+        return statistics.median(step[index] for step in steps)
+
     print(f"{name}: key → speech {statistics.median(latencies):.0f} ms median, {p99:.0f} ms p99"
-          f" over {len(latencies)} of {keys} keys; Orca's calls into the game per key:"
-          f" {statistics.median(calls):.0f} median")
+          f" over {len(latencies)} of {keys} keys. Medians of one key's road: on the bus"
+          f" {Median(0):.0f} ms, the game's focus event {Median(1):.0f} ms, Orca's speech"
+          f" {Median(2):.0f} ms; Orca's calls into the game {Median(3):.0f}")
 
 
 if __name__ == "__main__":
