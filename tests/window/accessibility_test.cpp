@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <vector>
 
 #include "form_fixture.h"
 #include "model/reach.h"
@@ -167,6 +168,24 @@ TEST_F(Accessibility, EachCellIsPressedAsSpaceOnIt) {
   press(8, 8);
   EXPECT_EQ(laid(), 2);
   EXPECT_TRUE(Farm()->child(80)->text(QAccessible::Name).endsWith(QStringLiteral("，9列9行")));
+}
+
+// Qt marks every list or tree item transient, so a reader's library keeps nothing it learns
+// of one and Orca asks the game again, hundreds of times a key: no object of the window is one.
+TEST_F(Accessibility, NoObjectOfTheWindowIsTransientToAReader) {
+  std::vector<QAccessibleInterface*> waiting{QAccessible::queryAccessibleInterface(form.get())};
+  int seen = 0;
+  while (!waiting.empty()) {
+    QAccessibleInterface* face = waiting.back();
+    waiting.pop_back();
+    ++seen;
+    EXPECT_NE(face->role(), QAccessible::ListItem) << face->text(QAccessible::Name).toStdString();
+    EXPECT_NE(face->role(), QAccessible::TreeItem) << face->text(QAccessible::Name).toStdString();
+    for (int i = 0; i < face->childCount(); ++i) {
+      if (QAccessibleInterface* child = face->child(i)) waiting.push_back(child);
+    }
+  }
+  EXPECT_GT(seen, 81) << "the walk reached the farm's cells";
 }
 
 // The number over each caption says the caption's words with it ("得分：0"), so a reader
