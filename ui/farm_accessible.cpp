@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "farm_accessible.h"
 
+#include <QAccessibleActionInterface>
+
 #include "accessible_text.h"
 #include "paint/cell_pixels.h"
 #include "screen_extents.h"
@@ -11,8 +13,9 @@ namespace {
 /// One cell of the farm, at `index` = row × N + column; what it says is read
 /// from the game whenever the reader asks. Its name is all a reader needs: with
 /// news, the news; without, what the cell holds and where it is. Every reader
-/// presents a name, in speech and in braille, whatever its verbosity.
-class TCellAccessible : public QAccessibleInterface {
+/// presents a name, in speech and in braille, whatever its verbosity. Its one
+/// action, 铺, is Space on the cell, for tools that press rather than type.
+class TCellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   TCellAccessible(TFarmAccessible& farm, int index, int twin)
       : farm(farm), index(index), twin(twin) {}
@@ -26,11 +29,29 @@ class TCellAccessible : public QAccessibleInterface {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   void setText(QAccessible::Text, const QString&) override {}
-  // An item of a list, which a reader presents alone: a table cell wants a table
-  // above it, and a reader reads a table's whole row on every Up or Down. The farm
-  // is no list either, which a reader would count on the way in and show again
-  // in braille before each item.
-  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  // An item a reader presents by its name alone, and whose role, name and state
+  // the reader's library may keep: Qt marks every list or tree item transient,
+  // which leaves Orca asking the game hundreds of times about each cell it
+  // meets, and a table cell wants a table above it, whose whole row a reader
+  // reads on every Up or Down.
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  QString localizedActionName(const QString& action) const override {
+    return action == pressAction() ? QStringLiteral("铺") : QString();
+  }
+  QString localizedActionDescription(const QString& action) const override {
+    return action == pressAction() ? QStringLiteral("在这一格铺上当前水渠") : QString();
+  }
+  // No key binding is offered: a reader would say it after every cell's name.
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && isValid()) farm.Press(index);
+  }
 
   QString text(QAccessible::Text what) const override {
     if (!isValid() || what != QAccessible::Name) return {};
@@ -71,8 +92,10 @@ class TCellAccessible : public QAccessibleInterface {
 
 }  // namespace
 
+// A canvas, which a reader names on the way in and in Where Am I: a panel of
+// items is to Orca a mere layout, never named.
 TFarmAccessible::TFarmAccessible(const cFormView& view)
-    : QAccessibleWidget(&view.farm, QAccessible::Grouping), view(view) {}
+    : QAccessibleWidget(&view.farm, QAccessible::Canvas), view(view) {}
 
 // The cells belong to Qt's cache once registered; like Qt's own tables, the farm lets them go.
 TFarmAccessible::~TFarmAccessible() { ForgetCells(); }
@@ -92,6 +115,8 @@ bool TFarmAccessible::IsCurrent(int index, int twin) const {
 QString TFarmAccessible::NewsFor(int index, int twin) const {
   return index == newsCell && IsCurrent(index, twin) ? news : QString();
 }
+
+void TFarmAccessible::Press(int index) const { view.farm.LayAt({index % Size(), index / Size()}); }
 
 void TFarmAccessible::FocusCursorCell(const QString& placement) {
   const int index = CursorIndex();

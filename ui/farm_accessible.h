@@ -9,12 +9,13 @@
 
 #include "form_view.h"
 
-/// The farm image as a panel of N × N cells, row by row, each of which says its
+/// The farm image as a canvas of N × N cells, row by row, each of which says its
 /// own place. A reader speaks a change of focus from one object to another, so
 /// the cursor's moves and the game's news are told as the focus moving to a
 /// cell, whose name is then the news. It is no table to a reader: Orca reads a
 /// whole row of a table on every Up or Down, and here one arrow says one cell.
-/// The cells are made only when the reader asks for them.
+/// The cells are made only when the reader asks for them; each can be pressed,
+/// which lays the tile there as Space does.
 class TFarmAccessible : public QAccessibleWidget {
  public:
   explicit TFarmAccessible(const cFormView& view);
@@ -44,6 +45,8 @@ class TFarmAccessible : public QAccessibleWidget {
   bool IsCurrent(int index, int twin) const;
   /// The name of the current object of cell `index` after news of it.
   QString NewsFor(int index, int twin) const;
+  /// Space on cell `index`: the cursor goes there, unannounced, and lays the tile.
+  void Press(int index) const;
 
  private:
   /// The two objects of one cell, and which of them a reader meets now.

@@ -138,6 +138,13 @@ void TImage::SetCursor(cGridCell cell) {
   CursorChanged(before, cursor.shown);
 }
 
+void TImage::LayAt(cGridCell cell) {
+  cursor.MoveTo(cell);
+  cursor.shown = true;
+  update();
+  if (OnLay) OnLay(cursor.cell);
+}
+
 void TImage::HomeCursor(const cFarm& farm) {
   const cGridCell before = cursor.cell;
   cursor.Home(farm);

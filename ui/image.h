@@ -43,6 +43,9 @@ class TImage : public QWidget {
   QPoint Cursor() const { return {cursor.cell.column, cursor.cell.row}; }
   cGridCell CursorCell() const { return cursor.cell; }
   void SetCursor(cGridCell cell);
+  /// Space on `cell`, for a reader's press: the cursor goes there, its move not
+  /// told (the placement or refusal is), and lays the tile as Space does.
+  void LayAt(cGridCell cell);
   /// Just below the source of `farm`, where play begins.
   void HomeCursor(const cFarm& farm);
   /// Keeps the cursor out of sight until a key is pressed on the image or Tab brings it back.

@@ -66,7 +66,7 @@ def main():
                 round((x + width) * scale) - round(x * scale),
                 round((y + height) * scale) - round(y * scale))
 
-    farm = Find(frame, "panel", r"农地，\d行\d列")
+    farm = Find(frame, "canvas", r"农地，\d行\d列")
     objects = [("the window", frame, OnScreen(*Place("Client"))),
                ("开始", Find(frame, "push button", "开始"), OnScreen(*Place("Button1"))),
                ("the farm", farm, OnScreen(*Place("ImgFarm")))]

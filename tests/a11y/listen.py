@@ -109,7 +109,7 @@ def Cells(farm):
 
 
 def Farm(frame):
-    return Find(frame, "panel", FARM)
+    return Find(frame, "canvas", FARM)
 
 
 def CheckTree(app):
@@ -131,15 +131,22 @@ def CheckTree(app):
     Ok(f"Label1 is read as the label DIG: {dig.get_description()}")
     # A reader reads a whole row of a table on every Up or Down: the farm is no table,
     # and its cells want none above them.
-    farm = Find(frame, "panel", FARM)
+    farm = Farm(frame)
     if "Table" in farm.get_interfaces():
         Fail(f"the farm is a table to a reader: {farm.get_interfaces()}")
     corner = farm.get_child_at_index(80)
-    if Cells(farm) != 81 or (corner.get_role_name(), corner.get_name()) != ("list item", "空，9列9行"):
-        Fail(f"the farm is not a panel of 9 × 9 cells: {Cells(farm)} children")
+    if Cells(farm) != 81 or (corner.get_role_name(), corner.get_name()) != ("menu item", "空，9列9行"):
+        Fail(f"the farm is not a canvas of 9 × 9 cells: {Cells(farm)} children")
     if "TableCell" in corner.get_interfaces():
         Fail(f"a cell is a table cell with no table: {corner.get_interfaces()}")
-    Ok("the farm is a panel of 9 × 9 cells, each saying its place")
+    Ok("the farm is a canvas of 9 × 9 cells, each saying its place")
+    # A reader's library keeps what it learned of an object unless the object is transient;
+    # of a transient cell Orca asks the game again, hundreds of times a key.
+    transient = [i for i in range(Cells(farm))
+                 if farm.get_child_at_index(i).get_state_set().contains(Atspi.StateType.TRANSIENT)]
+    if transient:
+        Fail(f"{len(transient)} cells are transient to a reader, the first at {transient[0]}")
+    Ok("no cell is transient: a reader may keep what it learned of each")
     # The number over each caption says the caption's words with it: each is read once.
     for caption in ("剩余时间", "得分", "农地大小"):
         labels = [node.get_name() for node, _ in Walk(frame, stop_at="网页")
@@ -164,6 +171,28 @@ def Report(heard, mark, what):
         print("   ", event)
 
 
+def PressCells(heard, farm):
+    """A cell's one action, 铺, lays the tile there as Space would, and refuses as Space does."""
+    cell = farm.get_child_at_index(1 * 9 + 2)  # column 3, row 2
+    # Qt 6.4's bus gives an action's name and description, not its localized name.
+    if "Action" not in cell.get_interfaces() or cell.get_n_actions() != 1 or (
+            Atspi.Action.get_action_name(cell, 0),
+            Atspi.Action.get_action_description(cell, 0)) != ("Press", "在这一格铺上当前水渠"):
+        Fail(f"a cell offers no press that lays its tile: {cell.get_interfaces()}")
+    if Atspi.Action.get_key_binding(cell, 0):
+        Fail(f"a cell's press offers a key, which a reader would say: "
+             f"{Atspi.Action.get_key_binding(cell, 0)!r}")
+    mark = len(heard.events)
+    cell.do_action(0)
+    Expect(heard, mark, "a press on a cell lays the tile there",
+           lambda f: f[0] == "menu item" and re.match(r"铺[上下左右、]+，3列2行", f[1]))
+    if not re.fullmatch(r"[上下左右、]+，(有水|干)，3列2行", cell.get_name()):
+        Fail(f"after a press the cell says {cell.get_name()!r}")
+    mark = len(heard.events)
+    cell.do_action(0)
+    Expect(heard, mark, "a press on a laid cell is refused as Space is", lambda f: f[1] == "已占")
+
+
 def main():
     window = sys.argv[1]
     if not Pump(lambda: Game() is not None and Game().get_child_count() > 0):
@@ -175,7 +204,7 @@ def main():
     mark = len(heard.events)
     Keys(window, "space")  # 开始
     Expect(heard, mark, "Start: the cursor's cell names the tile to lay and the three after it",
-           lambda f: f[0] == "list item"
+           lambda f: f[0] == "menu item"
            and re.fullmatch(r"当前：\S+；之后：\S+；\S+；\S+。空，5列2行", f[1]))
     if any(f[0] == "slider" for f in heard.Focused(mark)):
         Fail(f"Start hands the focus to the size bar on its way: {heard.Focused(mark)}")
@@ -190,7 +219,7 @@ def main():
     mark = len(heard.events)
     Keys(window, "space")
     laid = Expect(heard, mark, "a placement",
-                  lambda f: f[0] == "list item" and f[1].startswith("铺"))
+                  lambda f: f[0] == "menu item" and f[1].startswith("铺"))
     # A reader that still holds the cell focused before the placement finds it in its place.
     for cell in (before, laid[3]):
         if cell.get_index_in_parent() != 1 * 9 + 4:  # column 5, row 2
@@ -203,6 +232,7 @@ def main():
         Fail(f"{len(focused)} cells are marked focused: {[n.get_name() for n in focused]}")
     Ok("one cell only is marked focused")
     Report(heard, mark, "a placement")
+    PressCells(heard, farm)
 
     clock = Find(frame, "label", r"剩余时间：\d+ 秒")
     before = clock.get_name()
@@ -241,7 +271,7 @@ def main():
     last = len(heard.events)
     Keys(window, snake[-1])
     end = Expect(heard, last, "the end of the game, on the farm",
-                 lambda f: f[0] == "list item" and "铺完" in f[1])
+                 lambda f: f[0] == "menu item" and "铺完" in f[1])
     score = Find(frame, "label", r"得分：\d+").get_name()
     if score not in end[1] or "Shift+Tab 到重设农地" not in end[1]:
         Fail(f"the end is told as {end[1]!r}, but the score reads {score!r}")

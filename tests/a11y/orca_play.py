@@ -199,7 +199,8 @@ def main():
     Step(orca, "E: the next empty cell", ["e"], [r"^空，6列2行$"])
     Step(orca, "J: the next cell where the tile takes water", ["j"],
          [r"^(不接水：)?空，\d+列\d+行$"])
-    Step(orca, "Where Am I on a cell", ["KP_Enter"], [r"空，\d+列\d+行"])
+    # Where Am I names the farm and its size, then the cell.
+    Step(orca, "Where Am I on a cell", ["KP_Enter"], [r"^农地，9行9列", r"空，\d+列\d+行"])
 
     # The countdown at its marks, once each; a mark waits for a placement to be said.
     clock = Clock(sys.argv[5])

@@ -37,7 +37,7 @@ END = re.compile(r"铺完：(\d+)格中(\d+)格有水，得分：(\d+)")
 # The focused cell on a braille line, after the window and (once the farm is entered) the farm.
 # Orca's echo of the keys the player presses: heard, but not the game's answer.
 ECHO = {"j", "e", "s", "w", "n", "space", "tab", "left shift", "home", "end"}
-BRAILLE_ITEM = re.compile(r"Pellandor frame (?:农地，\d行\d列 panel )?(.*) list item$")
+BRAILLE_ITEM = re.compile(r"Pellandor frame 农地，\d行\d列 canvas (.*)$")
 
 failures = []
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <vector>
 
 #include "form_fixture.h"
 #include "model/reach.h"
@@ -109,19 +110,21 @@ TEST_F(Accessibility, FarmDescribesTheCellUnderTheCursorAsItMovesAndAfterEachTil
 }
 
 // The farm as a reader walks it; the events a reader hears are checked with Orca (tests/a11y).
-// A reader reads a whole row of a table on every Up or Down, and a table cell with no table
-// above it leaves a braille display blank: the farm is a panel of items, row by row, each of
-// which says its own column and row, and the farm says its size.
-TEST_F(Accessibility, TheWindowIsAFrameAndTheFarmAPanelOfCells) {
+// A reader reads a whole row of a table on every Up or Down, a table cell with no table
+// above it leaves a braille display blank, a panel of items is a mere layout that Orca
+// never names, and Qt marks every list or tree item transient, so that Orca asks the game
+// again about each of them hundreds of times a key: the farm is a canvas of items, row by
+// row, each of which says its own column and row, and the farm says its size.
+TEST_F(Accessibility, TheWindowIsAFrameAndTheFarmACanvasOfCells) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
-  EXPECT_EQ(Farm()->role(), QAccessible::Grouping);
+  EXPECT_EQ(Farm()->role(), QAccessible::Canvas);
   EXPECT_EQ(Farm()->tableInterface(), nullptr);
   EXPECT_EQ(Farm()->text(QAccessible::Name), QStringLiteral("农地，9行9列"));
   EXPECT_EQ(Farm()->childCount(), 81);
   for (int index : {0, 4, 40, 80}) {
     QAccessibleInterface* cell = Farm()->child(index);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->role(), QAccessible::ListItem);
+    EXPECT_EQ(cell->role(), QAccessible::MenuItem);
     EXPECT_EQ(cell->tableCellInterface(), nullptr) << "no table cell without a table";
     EXPECT_EQ(Farm()->indexOfChild(cell), index);
     EXPECT_EQ(cell->parent(), Farm());
@@ -134,6 +137,55 @@ TEST_F(Accessibility, TheWindowIsAFrameAndTheFarmAPanelOfCells) {
   EXPECT_EQ(Farm()->childCount(), 25);
   EXPECT_EQ(Farm()->text(QAccessible::Name), QStringLiteral("农地，5行5列"));
   EXPECT_EQ(Farm()->child(2)->text(QAccessible::Name), QStringLiteral("水源，3列1行"));
+}
+
+// A tool that presses rather than types lays a tile with a cell's one action, 铺, as
+// Space on that cell would, refusals and all; it offers no key for a reader to say.
+TEST_F(Accessibility, EachCellIsPressedAsSpaceOnIt) {
+  const auto press = [this](int column, int row) {
+    QAccessibleActionInterface* action = Farm()->child(row * 9 + column)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->actionNames(), QStringList(QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(action->localizedActionName(QAccessibleActionInterface::pressAction()),
+              QStringLiteral("铺"));
+    EXPECT_TRUE(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
+    action->doAction(QAccessibleActionInterface::pressAction());
+  };
+  const auto laid = [this] { return Game().seqIndex; };
+  press(2, 3);
+  EXPECT_EQ(laid(), 0) << "nothing is laid before Start";
+
+  QTest::mouseClick(&form->Button1, Qt::LeftButton);
+  const cBlock tile = *Game().seq[0];
+  press(2, 3);
+  EXPECT_EQ(laid(), 1);
+  EXPECT_EQ(form->ImgFarm.CursorCell().column, 2);
+  EXPECT_EQ(form->ImgFarm.CursorCell().row, 3);
+  EXPECT_EQ(FarmSays(), OpeningsText(tile) + QStringLiteral("，干，3列4行"));
+  press(2, 3);  // laid already
+  press(4, 0);  // the source
+  EXPECT_EQ(laid(), 1) << "a laid cell and the source refuse a press as they refuse Space";
+  press(8, 8);
+  EXPECT_EQ(laid(), 2);
+  EXPECT_TRUE(Farm()->child(80)->text(QAccessible::Name).endsWith(QStringLiteral("，9列9行")));
+}
+
+// Qt marks every list or tree item transient, so a reader's library keeps nothing it learns
+// of one and Orca asks the game again, hundreds of times a key: no object of the window is one.
+TEST_F(Accessibility, NoObjectOfTheWindowIsTransientToAReader) {
+  std::vector<QAccessibleInterface*> waiting{QAccessible::queryAccessibleInterface(form.get())};
+  int seen = 0;
+  while (!waiting.empty()) {
+    QAccessibleInterface* face = waiting.back();
+    waiting.pop_back();
+    ++seen;
+    EXPECT_NE(face->role(), QAccessible::ListItem) << face->text(QAccessible::Name).toStdString();
+    EXPECT_NE(face->role(), QAccessible::TreeItem) << face->text(QAccessible::Name).toStdString();
+    for (int i = 0; i < face->childCount(); ++i) {
+      if (QAccessibleInterface* child = face->child(i)) waiting.push_back(child);
+    }
+  }
+  EXPECT_GT(seen, 81) << "the walk reached the farm's cells";
 }
 
 // The number over each caption says the caption's words with it ("得分：0"), so a reader
