@@ -22,6 +22,9 @@ TFocusRing::TFocusRing(QWidget& control) : QWidget(control.parentWidget()), cont
   setFocusPolicy(Qt::NoFocus);
   hide();
   control.installEventFilter(this);
+  // The ring goes with its control: a window's controls are deleted before the rings
+  // made after them, and the focus moves while they go.
+  connect(&control, &QObject::destroyed, this, [this] { delete this; });
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { FocusMoved(now); });
   FollowControl();

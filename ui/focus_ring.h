@@ -9,7 +9,7 @@
 /// panel's page). The style's own hint of the focus is a pixel of pale blue, hard
 /// to see on the window's grey; this one a magnified or a low-vision eye finds.
 /// It stands beside the control in its parent and takes no clicks: it covers no
-/// pixel of the control.
+/// pixel of the control. It is deleted with the control.
 class TFocusRing : public QWidget {
  public:
   explicit TFocusRing(QWidget& control);
