@@ -8,7 +8,7 @@
 # tests start it. The game is pinned to cores PELLANDOR_BENCH_CORES (default 5,6), and run
 # under PELLANDOR_BENCH_WRAP if set ("heaptrack -o FILE", say).
 # Prints pellandor_release_to_pixels's lines: one per slow placement, one per game with
-# the game's memory (kB), and a summary.
+# the game's memory (kB), and a summary; then how often the panel's guard stepped in.
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
@@ -52,6 +52,9 @@ if [ "$reader" = orca ]; then
   done
   grep -Eq 'ORCA: Starting' "$work/orca.out" || Fail "Orca did not start: $(cat "$work/orca.log")"
 fi
+# The panel's guard says when it stops or renews the page: a renewal is work on the game's
+# thread, and the engine keeps some of each page it drops.
+export QT_LOGGING_RULES=${QT_LOGGING_RULES:-pellandor.web.guard.info=true}
 cat >"$work/game" <<END
 #!/bin/sh
 exec taskset -c $cores ${PELLANDOR_BENCH_WRAP:-} "$build/bin/pellandor"
@@ -66,6 +69,7 @@ xdotool windowfocus --sync "$window"
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$build/bin/pellandor_release_to_pixels" "$window" "$game_pid" "$games" "$gap"
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "the panel's guard stepped in $(grep -c 'pellandor.web.guard' "$work/game.log") times"
 if [ "$reader" = orca ]; then
   echo "Orca spoke $(grep -c 'SPEECH OUTPUT' "$work/orca.out") utterances"
   [ -z "${PELLANDOR_BENCH_KEEP:-}" ] || cp "$work/orca.out" "$PELLANDOR_BENCH_KEEP"
