@@ -24,20 +24,9 @@ build=$(cd "$1" && pwd) reader=$2 games=$3 gap=${4-100}
 cores=${PELLANDOR_BENCH_CORES:-5,6}
 work=$(mktemp -d)
 
-# shellcheck disable=SC2317
-StopBench() {
-  StopGame
-  if [ -n "${orca_pid:-}" ]; then
-    StopGroup "$orca_pid"
-    wait "$orca_pid" 2>/dev/null || true
-  fi
-  StopScreen
-  rm -rf "$work"
-}
-trap StopBench EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# shellcheck source=../tests/support/orca_session.sh
+source "$support/orca_session.sh"
+StopOrcaSessionOnExit
 
 StartDisplay
 if [ "$reader" = orca ]; then
