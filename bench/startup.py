@@ -13,6 +13,7 @@ game, the CPU the process tree uses over an idle stretch with the countdown runn
 native window all along and that no frame after the board has appeared is
 blank. Window pixels are read straight from the X server with XGetImage, which
 is fast enough to poll every half millisecond and never waits for a click.
+`--programs net,…` adds Simon Tatham's Net, a peer for the idle wake-ups alone.
 Each program runs once unmeasured first; then the programs take turns, round
 after round, and every ratio is taken within a round before the median.
 """
@@ -211,9 +212,10 @@ def Tree(root):
 
 
 def Wakeups(pids):
-    """Voluntary context switches of every thread of the processes: each is a thread going
-    to sleep, so each is a wake-up after it. (Involuntary ones are the machine's load.)"""
-    total = 0
+    """Voluntary context switches of every thread of the processes, by thread: each is a
+    thread going to sleep, so each is a wake-up after it. (Involuntary ones are the
+    machine's load.)"""
+    counts = {}
     for pid in pids:
         with contextlib.suppress(OSError):
             for task in os.listdir(f"/proc/{pid}/task"):
@@ -221,8 +223,14 @@ def Wakeups(pids):
                     for line in pathlib.Path(f"/proc/{pid}/task/{task}/status").read_text() \
                             .splitlines():
                         if line.startswith("voluntary_ctxt_switches:"):
-                            total += int(line.split()[1])
-    return total
+                            counts[task] = int(line.split()[1])
+    return counts
+
+
+def WakeupsSince(before, after):
+    """The wake-ups between two counts: a thread that ended meanwhile took its count with it,
+    so it counts for nothing, and one that began counts from nought."""
+    return sum(count - before.get(task, 0) for task, count in after.items())
 
 
 def Rollup(pid):
@@ -463,7 +471,9 @@ class Run:
         woken, ticks, began = Wakeups(tree), CpuTicks(tree), time.monotonic()
         time.sleep(seconds)
         elapsed = time.monotonic() - began
-        self.result["idle_wakeups_per_second"] = (Wakeups(tree) - woken) / elapsed
+        # Counted again over the tree as it is now: a process it started meanwhile counts too.
+        self.result["idle_wakeups_per_second"] = \
+            WakeupsSince(woken, Wakeups(Tree(self.process.pid))) / elapsed
         self.result["idle_untouched_cpu_percent"] = \
             100 * (CpuTicks(tree) - ticks) / os.sysconf("SC_CLK_TCK") / elapsed
         self.result["idle_processes"] = len(tree)
@@ -600,6 +610,8 @@ def main():
         "floor_label": ([args.build / "bin/floor_label"], True, False),
         "floor_webview": ([args.build / "bin/floor_webview", page], False, True),
         "pellandor": ([args.build / "bin/pellandor"], True, True),
+        # A peer for the idle figures only: Simon Tatham's Net (Debian's sgt-puzzles).
+        "net": (["/usr/games/sgt-net"], False, False),
     }
     chosen = args.programs.split(",")
     if args.compare_build:

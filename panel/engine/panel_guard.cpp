@@ -8,6 +8,7 @@
 #include <QAbstractEventDispatcher>
 #include <algorithm>
 
+#include "bus_thread.h"
 #include "guard_backstop.h"
 #include "process_costs.h"
 #include "web_page.h"
@@ -117,9 +118,13 @@ TPanelGuard::cLook TPanelGuard::Look() {
 
 // What the game's process used in the last cpuSeconds, any part of them
 // before the first look counted as idle: a busy page is stopped as soon as it
-// has used up the window's budget, not a whole window later.
+// has used up the window's budget, not a whole window later. The D-Bus thread's
+// time is left out: it carries a screen reader's questions about the game's own
+// news (a quarter of a core while a tile is laid every tenth of a second), and
+// a page that floods a reader still pays on the game's thread, where its events
+// are made.
 bool TPanelGuard::OverCpuBudget(qint64 now) {
-  cpu.push_back({now, OwnCpuNanoseconds()});
+  cpu.push_back({now, OwnCpuNanoseconds() - OwnBusThreadCpuNanoseconds()});
   const qint64 window = qint64{budget.cpuSeconds} * 1000;
   while (cpu.size() > 2 && now - cpu[1].wallMilliseconds >= window) cpu.pop_front();
   const qint64 used = cpu.back().cpuNanoseconds - cpu.front().cpuNanoseconds;

@@ -37,21 +37,9 @@ case $mode in
   *) echo "unknown mode $mode" >&2 && exit 2 ;;
 esac
 
-# The game, then Orca, then the display they were on; run by the EXIT trap.
-# shellcheck disable=SC2317
-StopOrcaSession() {
-  StopGame
-  if [ -n "${orca_pid:-}" ]; then
-    StopGroup "$orca_pid"
-    wait "$orca_pid" 2>/dev/null || true
-  fi
-  StopScreen
-  rm -rf "$work"
-}
-trap StopOrcaSession EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# shellcheck source=../support/orca_session.sh
+source "$here/../support/orca_session.sh"
+StopOrcaSessionOnExit
 
 RequireTools
 python=/usr/bin/python3
