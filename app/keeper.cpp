@@ -14,7 +14,8 @@
 namespace {
 
 [[noreturn]] void Keep(int life, void (*tidy)()) {
-  if (fork() != 0) _exit(0);
+  const pid_t keeper = fork();
+  if (keeper != 0) _exit(keeper > 0 ? 0 : 1);
   setsid();
   prctl(PR_SET_NAME, "pellandor-keep");
   for (const int ending : {SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGPIPE}) signal(ending, SIG_IGN);
@@ -34,17 +35,16 @@ namespace {
 
 }  // namespace
 
-void StartKeeper(void (*tidy)()) {
+bool StartKeeper(void (*tidy)()) {
   int life[2];
-  if (pipe2(life, O_CLOEXEC) != 0) return;
+  if (pipe2(life, O_CLOEXEC) != 0) return false;
   const pid_t first = fork();
-  if (first < 0) {
-    close(life[0]);
-    close(life[1]);
-    return;
-  }
   if (first == 0) Keep(life[0], tidy);
-  waitpid(first, nullptr, 0);
+  int status = 0;
+  const bool kept = first > 0 && waitpid(first, &status, 0) == first && WIFEXITED(status) &&
+                    WEXITSTATUS(status) == 0;
   close(life[0]);
   // The write end stays open, unseen by any process the game starts, until the game is gone.
+  if (!kept) close(life[1]);
+  return kept;
 }

@@ -5,4 +5,5 @@
 /// Starts the keeper, which waits for the game to end (closed, killed,
 /// crashed) and then calls `tidy`. It is nobody's child, holds none of the
 /// game's files, and outlives the signals that end the game's session.
-void StartKeeper(void (*tidy)());
+/// False when the machine gave it no process or pipe: nobody tidies after the game then.
+bool StartKeeper(void (*tidy)());

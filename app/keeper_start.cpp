@@ -21,8 +21,8 @@ constexpr int kBackstopMilliseconds = 3000;
 void StartNow() {
   if (started) return;
   started = true;
-  StartKeeper(tidying);
-  StopTidyingOnCrash();
+  // Without a keeper the game's own tidying on a crash stays on: it is all there is.
+  if (StartKeeper(tidying)) StopTidyingOnCrash();
 }
 
 // Qt paints a window and hands the frame to the screen inside the event that exposes it or

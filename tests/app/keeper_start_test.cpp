@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,6 +155,31 @@ TEST(KeeperStart, ComesAfterTheFirstFrameAndTidiesAfterAKill) {
   ASSERT_EQ(waitpid(run, &status, 0), run);
   EXPECT_TRUE(EmptyWithin(temp.path(), kEndMilliseconds))
       << "left: " << Entries(temp.path()).join(' ').toStdString();
+}
+
+// A game with no file to spare gives the keeper no pipe: the game's own tidying, the
+// one before the first frame, still takes the folder with a crash after it.
+TEST(KeeperStart, ThatFailsLeavesTheCrashTidyingOn) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const pid_t run = StartRun(temp.path(), [] {
+    QCoreApplication::processEvents();
+    TPaintedWidget window;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 2;
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    rlimit noneToSpare = files;
+    noneToSpare.rlim_cur = static_cast<rlim_t>(lowestFree);
+    if (setrlimit(RLIMIT_NOFILE, &noneToSpare) != 0) return 2;
+    window.show();
+    if (!QTest::qWaitFor([] { return KeeperStarted(); }, kStartMilliseconds)) return 3;
+    // The tidying opens the folder: the crash comes on a machine with files to spare again.
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0) return 2;
+    raise(SIGABRT);
+    return 4;
+  });
+  ExpectDiedOf(run, SIGABRT, temp.path());
 }
 
 }  // namespace
