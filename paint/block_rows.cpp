@@ -86,10 +86,9 @@ void CopyFaces(const std::vector<Edges>& across, int from, cCanvas& image, int f
 
 }  // namespace
 
-// Each kind of row is worked out once for all the blocks and copied down its run, the
-// blocks' faces and the pixels between them in one long copy: a row of blocks is a few
-// dozen copies instead of thousands of short fills, each face overdrawn by up to four arms.
-// The pixels between two faces are the image's own, read back into the row before each copy.
+// Each kind of row is worked out once for all the blocks and copied down its run, one copy
+// per face: a row of blocks is a few hundred copies instead of thousands of short fills,
+// each face overdrawn by up to four arms. The pixels between two faces are never written.
 bool PaintBlockRow(const cBlock* const* blocks, int count, cCanvas& image, int x, int y) {
   if (count <= 0) return true;
   const double ratio = image.Ratio();
