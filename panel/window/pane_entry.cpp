@@ -46,8 +46,11 @@ void StartWaiting(QWidget& control) {
 }
 
 // The waiting panel an object of the engine's lies in: its page's objects
-// are not widgets, and one of their ancestors is the panel's pane.
-QWidget* PanelOf(QAccessibleInterface* object) {
+// are not widgets, and one of their ancestors is the panel's pane. The
+// engine's classes keep their type information inside its library, so a
+// sanitizer's check of the type behind each call cannot see that they are
+// accessible objects at all: it is left out here, where only they are met.
+__attribute__((no_sanitize("vptr"))) QWidget* PanelOf(QAccessibleInterface* object) {
   if (object == nullptr || qobject_cast<QWidget*>(object->object()) != nullptr) return nullptr;
   for (QAccessibleInterface* up = object->parent(); up != nullptr; up = up->parent()) {
     for (const QPointer<QWidget>& waiting : Waiting()) {
