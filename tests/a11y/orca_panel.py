@@ -102,6 +102,12 @@ def main():
     Check("Down after the restart says one cell of the farm",
           len(re.findall(CELL, " ".join(said))) == 1, said)
 
+    # A key, and the game ended at once, before Orca has answered for it: the script that
+    # started this one checks that the game ends as a close does and says nothing.
+    orca.Keys("Right")
+    os.kill(game, signal.SIGTERM)
+    orca.steps.append((orca.Mark(), "the game is ended by SIGTERM"))
+
     Finish(orca)
 
 

@@ -14,7 +14,8 @@
 #          its braille, beside GREEDY_PLAYER's sighted games on the same deals
 #        orca_test.sh PELLANDOR FIXED_CLOCK panel
 #          orca_panel.py: the web panel's restarts and Orca's review of the window,
-#          given the game's process id
+#          given the game's process id; then the game, ended just after a key, must
+#          end quietly
 #        orca_test.sh PELLANDOR FIXED_CLOCK large NODES...
 #          orca_large_page.py: the panel sent, through the engine's debugging
 #          port, to pages of that many nodes, and Tab into it
@@ -56,6 +57,21 @@ trap StopOrcaSession EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
+
+# The game, told to end just after a key that Orca had still to answer for, ends as a
+# close does: status 0, and not a word on stdout or stderr (under a sanitizer, no leak).
+EndedQuietly() {
+  local tries ended=0
+  for ((tries = 0; tries < kPatienceSeconds * 10; tries++)); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$game_pid" || ended=$?
+  game_pid=""
+  ((ended == 0)) || Fail "the game ended with status $ended: $(cat "$work/game.log")"
+  [ ! -s "$work/game.log" ] || Fail "the game wrote: $(head -c 2000 "$work/game.log")"
+  echo "ok: ended by SIGTERM just after a key, the game exits 0 and says nothing"
+}
 
 RequireTools
 python=/usr/bin/python3
@@ -102,7 +118,8 @@ case $mode in
       status=$? ;;
   panel)
     timeout 240 "$python" "$here/orca_panel.py" "$speech" "$window" "$originX" "$originY" \
-      "$game_pid" || status=$? ;;
+      "$game_pid" || status=$?
+    ((status != 0)) || EndedQuietly ;;
   large)
     timeout 280 "$python" "$here/orca_large_page.py" "$speech" "$window" "$port" "$@" ||
       status=$? ;;
