@@ -10,7 +10,6 @@ plays on. Every check is made and reported; the run fails at the end if any did.
 
 import os
 import re
-import subprocess
 import sys
 import time
 
@@ -39,19 +38,12 @@ def Nodes(count):
 
 def main():
     orca = Orca(sys.argv[1], sys.argv[2])
-    window, port = sys.argv[2], int(sys.argv[3])
+    port = int(sys.argv[3])
     counts = [int(count) for count in sys.argv[4:]]
     pages = PageServer({f"/{count}.htm": Nodes(count) for count in counts})
     steer = PageSteer(port)
 
-    mark = orca.Mark()
-    orca.steps.append((mark, "the window takes the focus"))
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    orca.WaitFor(r"开始 push button", mark)
-    mark = orca.Mark()
-    orca.Keys("space")  # Start: the farm takes the keys
-    orca.WaitFor(r"当前：", mark)
-    orca.Quiet(mark, 1.0)
+    orca.StartOnTheFarm()
 
     for count in counts:
         title = f"{count} nodes"
@@ -87,6 +79,7 @@ def main():
         orca.Quiet(mark, 1.0, 20)
         mark = orca.Mark()
         orca.Keys("Down")
+        orca.WaitFor(CELL, mark, 20)
         said = orca.Quiet(mark, 1.5, 20)
         Check(f"beside {count} nodes Down says one cell of the farm",
               len(re.findall(CELL, " ".join(said))) == 1, said)

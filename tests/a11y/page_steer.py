@@ -56,9 +56,15 @@ def FreePort():
 
 
 class PageSteer:
-    """The panel's page through the engine's debugging port."""
+    """The panel's page through the engine's debugging port. A page the panel renews
+    (over its budget) is a new page to the port: the steer finds it again."""
 
     def __init__(self, port, seconds=30):
+        self.port, self.seconds = port, seconds
+        self._Connect()
+
+    def _Connect(self):
+        port, seconds = self.port, self.seconds
         deadline = time.monotonic() + seconds
         while True:
             try:
@@ -117,13 +123,21 @@ class PageSteer:
             if first & 0x80:
                 return message.decode("utf-8", "replace")
 
-    def Call(self, method, **params):
+    def _Once(self, method, params):
         self.calls += 1
         self._Send(json.dumps({"id": self.calls, "method": method, "params": params}))
         while True:
             answer = json.loads(self._Receive())
             if answer.get("id") == self.calls:
                 return answer.get("result", {})
+
+    def Call(self, method, **params):
+        try:
+            return self._Once(method, params)
+        except OSError:
+            self.sock.close()
+            self._Connect()
+            return self._Once(method, params)
 
     def Go(self, url):
         """The page's own script moves it, as a link would."""
