@@ -5,6 +5,7 @@
 
 #include "app/process_setup.h"
 #include "display_fault.h"
+#include "reader_held_keys.h"
 #include "ui/error_box.h"
 #include "ui/icons.h"
 #include "ui/unit1.h"
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
     TForm1 Form1;
     Form1.FormCreate();
     Form1.show();
-    return application.exec();
+    const int status = application.exec();
+    LetHeldKeysGo();
+    return status;
   } catch (...) {
     ShowErrorBox(ErrorMessage(std::current_exception()));
     return 1;  // the game could not go on

@@ -4,6 +4,7 @@
 
 #include "display_fault.h"
 #include "panel/panel.h"
+#include "reader_held_keys.h"
 
 namespace {
 
@@ -23,5 +24,6 @@ void InstallMessageHandler() {
 
 void PassOnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (TakePanelMessage(type, context, message, qtHandler)) return;
+  if (TakeHeldKeyNote(type, context, message, qtHandler)) return;
   qtHandler(type, context, message);
 }

@@ -11,7 +11,9 @@
 ///      before the application object until the display is found;
 ///   2. the web panel, which takes its notes about the engine, the desktop and
 ///      OpenGL into its own categories;
-///   3. the handler that was there before: Qt's own.
+///   3. Qt's notes of keys it held for a screen reader and delivered unanswered,
+///      which go to a category of their own;
+///   4. the handler that was there before: Qt's own.
 void InstallMessageHandler();
 
 /// A message from step 2 on: what the display's watch passes on.

@@ -840,6 +840,14 @@ const HostileCase kHostileCases[] = {
     {.name = "HoldsSixtyThousandNodes",
      .answers = Serve(Nodes(60'000)),
      .underway = Titled("60000 nodes")},
+    // Built, or over the panel's memory budget on the way and renewed.
+    {.name = "HoldsTwoHundredThousandNodes",
+     .answers = Serve(Nodes(200'000)),
+     .underway =
+         [](PanelFixture& panel, const LocalServer& server) {
+           return Titled("200000 nodes")(panel, server) ||
+                  (server.WasAsked(kPage) && panel.ShowsOwnPage());
+         }},
     {.name = "LooksForTheGame",
      .answers =
          Serve(Script("document.title = 'qt ' + typeof qt + ', channel ' + typeof QWebChannel;")),

@@ -35,8 +35,23 @@ class cPanelPane : public QAccessibleWidget {
     const auto found = std::find(shown.begin(), shown.end(), child);
     return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
   }
+  // With the keys inside, the page's title: what a reader says when the pane
+  // itself is its focus, before the page's own document can say it.
+  QString text(QAccessible::Text kind) const override {
+    const QString title =
+        kind == QAccessible::Description && HoldsTheKeys() ? PageTitle() : QString();
+    return title.isEmpty() ? QAccessibleWidget::text(kind) : title;
+  }
 
  private:
+  // The view's own `title` property: the window knows nothing more of the view.
+  QString PageTitle() const {
+    for (const QObject* child : widget()->children()) {
+      const QVariant title = child->property("title");
+      if (title.isValid()) return title.toString();
+    }
+    return {};
+  }
   bool HoldsTheKeys() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && widget()->isAncestorOf(focus);

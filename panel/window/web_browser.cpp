@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "pane_entry.h"
 #include "panel/panel.h"
 #include "panel_fault.h"
 #include "panel_keys.h"
@@ -18,6 +19,7 @@ QUrl AddressToUrl(const QString& address) {
 TWebBrowser::TWebBrowser(QWidget* parent, const QString& modulePath)
     : QWidget(parent), modulePath(modulePath) {
   ReadAsPane(*this);
+  AnnounceEntries(*this);
 }
 
 TWebBrowser::~TWebBrowser() { ForgetPane(*this); }

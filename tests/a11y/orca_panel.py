@@ -9,7 +9,6 @@ prints Orca's whole transcript, step by step, either way."""
 import os
 import re
 import signal
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -62,15 +61,8 @@ def Renderers(game):
 
 def main():
     orca = Orca(sys.argv[1], sys.argv[2])
-    window, game = sys.argv[2], int(sys.argv[5])
-    mark = orca.Mark()
-    orca.steps.append((mark, "the window takes the focus"))
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    orca.WaitFor(r"开始 push button", mark)
-    mark = orca.Mark()
-    orca.Keys("space")  # Start: the farm takes the keys
-    orca.WaitFor(r"当前：", mark)
-    orca.Quiet(mark, 1.0)
+    game = int(sys.argv[5])
+    orca.StartOnTheFarm()
 
     # The window's review from the farm: the farm's lines, never the page's text among them.
     said = ReadWindow(orca, r"\d+列9行")
@@ -101,6 +93,12 @@ def main():
     said = Said(orca, ["Down"], CELL)
     Check("Down after the restart says one cell of the farm",
           len(re.findall(CELL, " ".join(said))) == 1, said)
+
+    # A key, and the game ended at once, before Orca has answered for it: the script that
+    # started this one checks that the game ends as a close does and says nothing.
+    orca.Keys("Right")
+    os.kill(game, signal.SIGTERM)
+    orca.steps.append((orca.Mark(), "the game is ended by SIGTERM"))
 
     Finish(orca)
 

@@ -165,6 +165,17 @@ class Orca:
                 break
         return self.Since(mark)
 
+    def StartOnTheFarm(self):
+        """The window takes the focus (开始 has the keys), and Start: the farm takes them."""
+        mark = self.Mark()
+        self.steps.append((mark, "the window takes the focus"))
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True)
+        self.WaitFor(r"开始 push button", mark)
+        mark = self.Mark()
+        self.Keys("space")
+        self.WaitFor(r"当前：", mark)
+        self.Quiet(mark, 1.0)
+
     def Transcript(self):
         """What was done and what Orca said after it, step by step."""
         said = self.Said()

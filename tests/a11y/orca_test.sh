@@ -14,7 +14,11 @@
 #          its braille, beside GREEDY_PLAYER's sighted games on the same deals
 #        orca_test.sh PELLANDOR FIXED_CLOCK panel
 #          orca_panel.py: the web panel's restarts and Orca's review of the window,
-#          given the game's process id
+#          given the game's process id; then the game, ended just after a key, must
+#          end quietly
+#        orca_test.sh PELLANDOR FIXED_CLOCK large NODES...
+#          orca_large_page.py: the panel sent, through the engine's debugging
+#          port, to pages of that many nodes, and Tab into it
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
@@ -27,10 +31,11 @@ RunOnPrivateBus "${BASH_SOURCE[0]}" "$@"
 # shellcheck source=../support/x_session.sh
 source "$here/../support/x_session.sh"
 game=$1 fixed_clock=$2 mode=$3 extra=${4-}
+shift 3
 work=$(mktemp -d)
 readonly kStartSecond=1800000000  # tests/support/clock.h
 case $mode in
-  play | panel) settings='{"enableBraille": true}'
+  play | panel | large) settings='{"enableBraille": true}'
     [ "$extra" = no_descriptions ] && settings='{"enableBraille": true, "speakDescription": false}' ;;
   speech) settings='{"enableBraille": false}' ;;
   braille) settings='{"enableBraille": true, "enableSpeech": false}' ;;
@@ -40,6 +45,21 @@ esac
 # shellcheck source=../support/orca_session.sh
 source "$here/../support/orca_session.sh"
 StopOrcaSessionOnExit
+
+# The game, told to end just after a key that Orca had still to answer for, ends as a
+# close does: status 0, and not a word on stdout or stderr (under a sanitizer, no leak).
+EndedQuietly() {
+  local tries ended=0
+  for ((tries = 0; tries < kPatienceSeconds * 10; tries++)); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$game_pid" || ended=$?
+  game_pid=""
+  ((ended == 0)) || Fail "the game ended with status $ended: $(cat "$work/game.log")"
+  [ ! -s "$work/game.log" ] || Fail "the game wrote: $(head -c 2000 "$work/game.log")"
+  echo "ok: ended by SIGTERM just after a key, the game exits 0 and says nothing"
+}
 
 RequireTools
 python=/usr/bin/python3
@@ -72,6 +92,11 @@ for ((tries = 0; tries < kPatienceSeconds * 10; tries++)); do
 done
 grep -Eq "$started" "$speech" || Fail "Orca did not start: $(cat "$work/orca.log")"
 
+# The engine opens its debugging port only when this is set as it starts.
+if [ "$mode" = large ]; then
+  port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  export QTWEBENGINE_REMOTE_DEBUGGING=127.0.0.1:$port
+fi
 # Orca has switched the bus's accessibility on; the game finds it there.
 StartGame "$work/game-on-fixed-clock"
 status=0
@@ -81,7 +106,11 @@ case $mode in
       status=$? ;;
   panel)
     timeout 240 "$python" "$here/orca_panel.py" "$speech" "$window" "$originX" "$originY" \
-      "$game_pid" || status=$? ;;
+      "$game_pid" || status=$?
+    ((status != 0)) || EndedQuietly ;;
+  large)
+    timeout 280 "$python" "$here/orca_large_page.py" "$speech" "$window" "$port" "$@" ||
+      status=$? ;;
   *)
     timeout 360 "$python" "$here/orca_player.py" "$speech" "$window" "$mode" "$extra" \
       "$kStartSecond" || status=$? ;;
