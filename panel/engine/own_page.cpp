@@ -6,8 +6,12 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <algorithm>
 
+#include "process_costs.h"
 #include "web_schemes.h"
+
+Q_LOGGING_CATEGORY(lcOwnPage, "pellandor.web.own_page", QtWarningMsg)
 
 namespace {
 
@@ -33,7 +37,6 @@ bool IsPlaceholderHost(const QUrl& url) {
 
 TOwnPage::TOwnPage(QWebEnginePage& page) : page(page) {
   answerTimer.setSingleShot(true);
-  answerTimer.setInterval(kAnswerSeconds * 1000);
   connect(&answerTimer, &QTimer::timeout, this, &TOwnPage::GiveUpWaiting);
   connect(&page, &QWebEnginePage::loadingChanged, this, &TOwnPage::Follow);
 }
@@ -50,15 +53,24 @@ void TOwnPage::Follow(const QWebEngineLoadingInfo& loading) {
   switch (loading.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
       awaited = loading.url();
-      answerTimer.start();
+      waited.start();
+      renderer = page.renderProcessPid();
+      rendererWaited = MainThreadWaitNanoseconds(renderer);
+      gameWaited = OwnMainThreadWaitNanoseconds();
+      answerTimer.start(kAnswerSeconds * 1000);
       break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
       if (loading.errorCode() != kAbortedError || LeftBlank(loading.url())) {
+        qCInfo(lcOwnPage, "the load failed (%d, %s): stood in", loading.errorCode(),
+               qUtf8Printable(loading.errorString()));
         ShowSoon(loading.url());
       }
       break;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
-      if (LeftBlank(loading.url())) ShowSoon(loading.url());
+      if (LeftBlank(loading.url())) {
+        qCInfo(lcOwnPage, "the load stopped with nothing shown: stood in");
+        ShowSoon(loading.url());
+      }
       break;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
       break;
@@ -77,8 +89,26 @@ bool TOwnPage::LeftBlank(const QUrl& cancelled) const {
 // (the site may have sent it on, say to https).
 void TOwnPage::GiveUpWaiting() {
   if (page.history()->currentItem().originalUrl() == awaited) return;
+  const qint64 left = kAnswerSeconds * 1000 - (waited.elapsed() - HeldUpMilliseconds());
+  if (left > 0) {
+    qCInfo(lcOwnPage, "the engine was held up by the machine: %lld ms more for an answer",
+           static_cast<long long>(left));
+    answerTimer.start(static_cast<int>(left));
+    return;
+  }
+  qCInfo(lcOwnPage, "no answer in %d s: stood in", kAnswerSeconds);
   page.triggerAction(QWebEnginePage::Stop);
   ShowSoon(awaited);
+}
+
+// Whichever of the two waited longer held the answer up at least that long. A
+// renderer started since the address was asked for waited only for it.
+qint64 TOwnPage::HeldUpMilliseconds() const {
+  const qint64 now = page.renderProcessPid();
+  const qint64 rendererSince =
+      MainThreadWaitNanoseconds(now) - (now == renderer ? rendererWaited : 0);
+  const qint64 gameSince = OwnMainThreadWaitNanoseconds() - gameWaited;
+  return std::max(rendererSince, gameSince) / 1'000'000;
 }
 
 // Shown as if it were at the address, so the panel still says where it was
