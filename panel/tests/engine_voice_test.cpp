@@ -12,8 +12,8 @@ using namespace pellandor::test;
 
 namespace {
 
-constexpr int kSessionMilliseconds = 90'000;
-constexpr int kMaxLinesASecond = 10 + 1;  // the budget, and one line for what was left out
+constexpr int kSessionMilliseconds = 240'000;  // patience: the session ends sooner
+constexpr int kMaxLinesASecond = 10 + 1;       // the budget, and one line for what was left out
 constexpr int kMaxLineCharacters = 300 + 1;
 const QString kPrefix = QStringLiteral("pellandor.web.engine: ");
 

@@ -181,7 +181,7 @@ TEST_P(GuestPageBudget, StaysWithinItThenTheGameHasItsMemoryBack) {
         return Renewed() ||
                (budget.mayBeRefused && View()->title() == QLatin1String("no IndexedDB"));
       },
-      30'000);
+      kPageMilliseconds);
   const qint64 grown = (budget.inRenderer ? rendererPeak : gamePeak - gameBefore) / kMiB;
   if (!renewed && budget.mayBeRefused && View()->title() == QLatin1String("no IndexedDB")) {
     GTEST_LOG_(INFO) << "the engine refused the page IndexedDB";
@@ -262,7 +262,7 @@ TEST_P(GuestPageHeld, IsStoppedAtItsBudgetWhileTheGamesThreadIsBusy) {
         rendererPeak = std::max(rendererPeak, ResidentBytes(renderer));
         return Ended(renderer);
       },
-      30'000);
+      kPageMilliseconds);
   const qint64 grown = (budget.inRenderer ? rendererPeak : gamePeak - gameBefore) / kMiB;
   ASSERT_TRUE(stopped) << "the page ran on while the game was busy; grown by " << grown << " MiB";
   const qint64 limit = budget.inRenderer ? kRendererBudgetMiB : kGameBudgetMiB;

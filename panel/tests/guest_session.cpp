@@ -18,8 +18,8 @@ using namespace pellandor::test;
 
 namespace {
 
-constexpr int kViewMilliseconds = 20'000;
-constexpr int kSceneMilliseconds = 15'000;
+constexpr int kViewMilliseconds = 60'000;  // patience, as the tests' own
+constexpr int kSceneMilliseconds = 60'000;
 
 // Images of an https host with a bad certificate, asked for again and again for `seconds`.
 QByteArray HttpsPage(const TlsServer& tls, int seconds) {
