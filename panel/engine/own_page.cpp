@@ -6,9 +6,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
-#include <algorithm>
 
-#include "process_costs.h"
 #include "web_schemes.h"
 
 Q_LOGGING_CATEGORY(lcOwnPage, "pellandor.web.own_page", QtWarningMsg)
@@ -53,10 +51,7 @@ void TOwnPage::Follow(const QWebEngineLoadingInfo& loading) {
   switch (loading.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
       awaited = loading.url();
-      waited.start();
-      renderer = page.renderProcessPid();
-      rendererWaited = MainThreadWaitNanoseconds(renderer);
-      gameWaited = OwnMainThreadWaitNanoseconds();
+      waited.Start(page.renderProcessPid());
       answerTimer.start(kAnswerSeconds * 1000);
       break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
@@ -89,7 +84,7 @@ bool TOwnPage::LeftBlank(const QUrl& cancelled) const {
 // (the site may have sent it on, say to https).
 void TOwnPage::GiveUpWaiting() {
   if (page.history()->currentItem().originalUrl() == awaited) return;
-  const qint64 left = kAnswerSeconds * 1000 - (waited.elapsed() - HeldUpMilliseconds());
+  const qint64 left = kAnswerSeconds * 1000 - waited.Elapsed(page.renderProcessPid());
   if (left > 0) {
     qCInfo(lcOwnPage, "the engine was held up by the machine: %lld ms more for an answer",
            static_cast<long long>(left));
@@ -99,16 +94,6 @@ void TOwnPage::GiveUpWaiting() {
   qCInfo(lcOwnPage, "no answer in %d s: stood in", kAnswerSeconds);
   page.triggerAction(QWebEnginePage::Stop);
   ShowSoon(awaited);
-}
-
-// Whichever of the two waited longer held the answer up at least that long. A
-// renderer started since the address was asked for waited only for it.
-qint64 TOwnPage::HeldUpMilliseconds() const {
-  const qint64 now = page.renderProcessPid();
-  const qint64 rendererSince =
-      MainThreadWaitNanoseconds(now) - (now == renderer ? rendererWaited : 0);
-  const qint64 gameSince = OwnMainThreadWaitNanoseconds() - gameWaited;
-  return std::max(rendererSince, gameSince) / 1'000'000;
 }
 
 // Shown as if it were at the address, so the panel still says where it was

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
+
+#include "engine_clock.h"
 
 class QWebEngineLoadingInfo;
 class QWebEnginePage;
@@ -25,11 +26,9 @@ bool IsPlaceholderHost(const QUrl& url);
 /// page instead, built into the module, so no request leaves the machine for it. The engine's error
 /// page is never shown.
 ///
-/// The wait for an answer is counted on the engine's clock, not the wall's:
-/// the time the game's thread or the page's renderer stood ready to run while
-/// the machine's other work held every processor is added to the patience.
-/// On a busy machine a page that did answer can take longer than
-/// kAnswerSeconds to be shown; it is never taken for one that did not.
+/// The wait for an answer is counted on the engine's clock (cEngineClock),
+/// not the wall's: on a busy machine a page that did answer can take longer
+/// than kAnswerSeconds to be shown; it is never taken for one that did not.
 class TOwnPage : public QObject {
  public:
   static constexpr int kAnswerSeconds = 10;
@@ -46,12 +45,7 @@ class TOwnPage : public QObject {
   void Show(const QUrl& address);
 
   QWebEnginePage& page;
-  qint64 HeldUpMilliseconds() const;
-
   QTimer answerTimer;  // runs while an address has sent no answer yet
   QUrl awaited;
-  QElapsedTimer waited;  // since the awaited address was asked for
-  qint64 renderer = 0;   // the renderer then, and what it and the game's thread had waited
-  qint64 rendererWaited = 0;
-  qint64 gameWaited = 0;
+  cEngineClock waited;  // since the awaited address was asked for
 };

@@ -363,7 +363,7 @@ TEST_F(GuestPage, NeverKeepsTheWindowsFocusKeys) {
       var keys = 0;
       document.addEventListener('keydown', function (event) {
         event.preventDefault(); event.stopPropagation();
-        if (event.key !== 'Shift') document.title = 'keys ' + (++keys);
+        if (event.key !== 'Shift') document.title = 'keys ' + (++keys) + ' ' + event.key;
       }, true);
     </script>)")}});
   OpenGuest(server);
@@ -376,11 +376,12 @@ TEST_F(GuestPage, NeverKeepsTheWindowsFocusKeys) {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     QWidget* goesTo;
+    const char* heardAs;  // the key's name in the page
   } keys[] = {
-      {Qt::Key_Tab, Qt::NoModifier, &form->Button1},
-      {Qt::Key_Backtab, Qt::ShiftModifier, &form->ImgFarm},
-      {Qt::Key_F6, Qt::NoModifier, &form->ImgFarm},
-      {Qt::Key_Escape, Qt::NoModifier, &form->ImgFarm},
+      {Qt::Key_Tab, Qt::NoModifier, &form->Button1, "Tab"},
+      {Qt::Key_Backtab, Qt::ShiftModifier, &form->ImgFarm, "Tab"},
+      {Qt::Key_F6, Qt::NoModifier, &form->ImgFarm, "F6"},
+      {Qt::Key_Escape, Qt::NoModifier, &form->ImgFarm, "Escape"},
   };
   for (const auto& key : keys) {
     ClickPage();
@@ -395,15 +396,14 @@ TEST_F(GuestPage, NeverKeepsTheWindowsFocusKeys) {
         },
         kPageMilliseconds))
         << "the page never heard a key";
-    QTest::qWait(200);
-    const QString before = View()->title();
     QTest::keyClick(form->windowHandle(), key.key, key.modifiers);
     EXPECT_EQ(QApplication::focusWidget(), key.goesTo)
         << QKeySequence(key.key).toString().toStdString() << " left the focus on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                         : "nothing");
+    // Presses of A still on their way may yet reach the page; this key must not.
     QTest::qWait(200);
-    EXPECT_EQ(View()->title(), before)
+    EXPECT_FALSE(View()->title().endsWith(QLatin1Char(' ') + QLatin1String(key.heardAs)))
         << "the page heard " << QKeySequence(key.key).toString().toStdString();
   }
   ExpectGamePlays();

@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     std::printf("%s: %s\n", qPrintable(scene), qPrintable(view->title()));
     if (!done) ++failed;
   }
+  std::printf("handshakes: %d\n", tls.Connections());
   std::fflush(stdout);
   QTimer::singleShot(0, &form, &QWidget::close);
   const int status = application.exec();

@@ -41,6 +41,7 @@ TlsServer::TlsServer() {
   // Handshakes are all the engine gets: its side gives up on the certificate.
   QObject::connect(&server, &QSslServer::pendingConnectionAvailable, &server, [this] {
     while (QTcpSocket* socket = server.nextPendingConnection()) {
+      ++connections;
       QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
   });
