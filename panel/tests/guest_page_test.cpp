@@ -192,12 +192,13 @@ TEST_P(GuestPageBudget, StaysWithinItThenTheGameHasItsMemoryBack) {
   EXPECT_LT(grown, limit + kOvershootMiB) << "the page grew its process past the budget";
   EXPECT_GT(gamePeak, 0);
   // The page's storage went with its profile: the game comes back under budget.
-  EXPECT_TRUE(!kFreedMemoryReturns ||
-              QTest::qWaitFor(
-                  [&] { return OwnResidentBytes() - gameBefore < kGameBudgetMiB * kMiB; }, 10'000))
+  EXPECT_TRUE(
+      !kFreedMemoryReturns ||
+      QTest::qWaitFor([&] { return OwnResidentBytes() - gameBefore < kGameBudgetMiB * kMiB; },
+                      kPageMilliseconds))
       << "the game still holds " << (OwnResidentBytes() - gameBefore) / kMiB << " MiB more";
   if (budget.inRenderer) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ResidentBytes(renderer) == 0; }, 10'000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ResidentBytes(renderer) == 0; }, kPageMilliseconds))
         << "the renderer over budget lives on";
   }
   // And the panel shows the game's own page where the guest was.
@@ -323,9 +324,11 @@ TEST_F(GuestPage, ComesBackWhenItsRendererIsKilled) {
   const qint64 killed = RendererPid();
   ASSERT_GT(killed, 0);
   ASSERT_EQ(kill(static_cast<pid_t>(killed), SIGKILL), 0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return RendererPid() > 0 && RendererPid() != killed; }, 10'000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return RendererPid() > 0 && RendererPid() != killed; },
+                              kPageMilliseconds))
       << "no renderer came back";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return server.Requests().count(kPage) == 2; }, 10'000))
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return server.Requests().count(kPage) == 2; }, kPageMilliseconds))
       << "the page was not loaded again";
   EXPECT_TRUE(QTest::qWaitFor([&] { return Evaluate("document.title") == QLatin1String("alive"); },
                               kPageMilliseconds))
