@@ -41,10 +41,12 @@ TlsServer::TlsServer() {
   // Handshakes are all the engine gets: its side gives up on the certificate.
   QObject::connect(&server, &QSslServer::pendingConnectionAvailable, &server, [this] {
     while (QTcpSocket* socket = server.nextPendingConnection()) {
-      ++connections;
       QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
   });
+  // A connection whose handshake fails never becomes a pending one: counted as it begins.
+  QObject::connect(&server, &QSslServer::startedEncryptionHandshake, &server,
+                   [this] { ++connections; });
   server.listen(QHostAddress::LocalHost, 0);
 }
 
