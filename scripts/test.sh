@@ -15,19 +15,17 @@ install_packages --for "build the game and run its tests" "${packages[@]}"
 "$root/scripts/check_habits.sh"
 
 "$root/scripts/setup.sh"
-# A web case that waits on the engine against a clock can lose to the rest of a suite run
-# all at once on a busy machine; such a case is run up to twice more before it counts as failed
-# (each failure is still printed), and the cases that time the whole machine run alone.
-retry=(--repeat until-pass:3)
-(cd "$root" && ctest --preset default --parallel "$(nproc)" "${retry[@]}")
+# Every case runs once: one that fails has failed. The few that time the player's clicks
+# against the wall's clock run alone (RUN_SERIAL, said at each).
+(cd "$root" && ctest --preset default --parallel "$(nproc)")
 
 # The web engine inside Qt leaks at exit and frees some objects of its own as a
 # smaller type than it made them; the asan test preset suppresses its leaks by
 # library name (tests/lsan.supp) and turns the size check off, because GCC's
 # AddressSanitizer cannot turn it off for one library alone.
 "$root/scripts/setup.sh" --preset asan
-# The web panel's cases are left out of the sanitized run for now: under the sanitizer's
-# allocator, beside the rest of the suite, several of their CPU and time budgets are missed.
-(cd "$root" && ctest --preset asan --parallel "$(nproc)" "${retry[@]}" --label-exclude web)
+# The web panel's cases too: their ceilings on the game's processor time are scaled there
+# by the one factor the build sets (PELLANDOR_SANITIZED_TEST_CPU_FACTOR), never the game's.
+(cd "$root" && ctest --preset asan --parallel "$(nproc)")
 
 "$root/fuzz/run.sh" 30

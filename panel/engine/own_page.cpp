@@ -9,6 +9,8 @@
 
 #include "web_schemes.h"
 
+Q_LOGGING_CATEGORY(lcOwnPage, "pellandor.web.own_page", QtWarningMsg)
+
 namespace {
 
 // The site's page, compiled into the module from site/cn/index4prog.htm.
@@ -33,7 +35,6 @@ bool IsPlaceholderHost(const QUrl& url) {
 
 TOwnPage::TOwnPage(QWebEnginePage& page) : page(page) {
   answerTimer.setSingleShot(true);
-  answerTimer.setInterval(kAnswerSeconds * 1000);
   connect(&answerTimer, &QTimer::timeout, this, &TOwnPage::GiveUpWaiting);
   connect(&page, &QWebEnginePage::loadingChanged, this, &TOwnPage::Follow);
 }
@@ -50,15 +51,21 @@ void TOwnPage::Follow(const QWebEngineLoadingInfo& loading) {
   switch (loading.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
       awaited = loading.url();
-      answerTimer.start();
+      waited.Start(page.renderProcessPid());
+      answerTimer.start(kAnswerSeconds * 1000);
       break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
       if (loading.errorCode() != kAbortedError || LeftBlank(loading.url())) {
+        qCInfo(lcOwnPage, "the load failed (%d, %s): stood in", loading.errorCode(),
+               qUtf8Printable(loading.errorString()));
         ShowSoon(loading.url());
       }
       break;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
-      if (LeftBlank(loading.url())) ShowSoon(loading.url());
+      if (LeftBlank(loading.url())) {
+        qCInfo(lcOwnPage, "the load stopped with nothing shown: stood in");
+        ShowSoon(loading.url());
+      }
       break;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
       break;
@@ -77,6 +84,14 @@ bool TOwnPage::LeftBlank(const QUrl& cancelled) const {
 // (the site may have sent it on, say to https).
 void TOwnPage::GiveUpWaiting() {
   if (page.history()->currentItem().originalUrl() == awaited) return;
+  const qint64 left = kAnswerSeconds * 1000 - waited.Elapsed(page.renderProcessPid());
+  if (left > 0) {
+    qCInfo(lcOwnPage, "the engine was held up by the machine: %lld ms more for an answer",
+           static_cast<long long>(left));
+    answerTimer.start(static_cast<int>(left));
+    return;
+  }
+  qCInfo(lcOwnPage, "no answer in %d s: stood in", kAnswerSeconds);
   page.triggerAction(QWebEnginePage::Stop);
   ShowSoon(awaited);
 }

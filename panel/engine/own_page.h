@@ -2,12 +2,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
 
+#include "engine_clock.h"
+
 class QWebEngineLoadingInfo;
 class QWebEnginePage;
+
+/// Why the own page stood in, said only when a developer asks for it:
+/// QT_LOGGING_RULES="pellandor.web.own_page.info=true".
+Q_DECLARE_LOGGING_CATEGORY(lcOwnPage)
 
 /// True for a host of the reserved `.example` domain, the game's placeholder
 /// for the maker's site: no such host ever answers, so none is asked.
@@ -18,6 +25,10 @@ bool IsPlaceholderHost(const QUrl& url);
 /// kAnswerSeconds, or a redirect cancelled with nothing shown — the page shows the game's own start
 /// page instead, built into the module, so no request leaves the machine for it. The engine's error
 /// page is never shown.
+///
+/// The wait for an answer is counted on the engine's clock (cEngineClock),
+/// not the wall's: on a busy machine a page that did answer can take longer
+/// than kAnswerSeconds to be shown; it is never taken for one that did not.
 class TOwnPage : public QObject {
  public:
   static constexpr int kAnswerSeconds = 10;
@@ -36,4 +47,5 @@ class TOwnPage : public QObject {
   QWebEnginePage& page;
   QTimer answerTimer;  // runs while an address has sent no answer yet
   QUrl awaited;
+  cEngineClock waited;  // since the awaited address was asked for
 };

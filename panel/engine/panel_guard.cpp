@@ -169,6 +169,7 @@ void TPanelGuard::Reload(const QUrl& address) {
     ++reloads;
     page->setUrl(address);
   } else {
+    qCInfo(lcPanelGuard, "the renderer ended %d times: the own page stands in", kReloads + 1);
     page->ShowOwnPage(address);
   }
 }

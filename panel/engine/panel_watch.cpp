@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QWidget>
 
 #include "panel_guard.h"
@@ -56,12 +58,14 @@ bool TPanelWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) {
-        if (event->type() == QEvent::MouseButtonPress || lastClick.isValid()) lastClick.start();
+        if (event->type() == QEvent::MouseButtonPress || lastClick.IsValid()) {
+          lastClick.Start(Renderer());
+        }
       }
       return false;
     case QEvent::KeyPress:
     case QEvent::InputMethod:
-      lastClick.invalidate();
+      lastClick.Invalidate();
       return false;
     default:
       return false;
@@ -101,9 +105,14 @@ void TPanelWatch::Refuse(QWidget& window) {
 }
 
 bool TPanelWatch::TakeClick() {
-  if (!lastClick.isValid() || lastClick.elapsed() >= kClickMilliseconds) return false;
+  if (!lastClick.IsValid() || lastClick.Elapsed(Renderer()) >= kClickMilliseconds) return false;
   if (lastOpen.isValid() && lastOpen.elapsed() < kOpenMilliseconds) return false;
-  lastClick.invalidate();
+  lastClick.Invalidate();
   lastOpen.start();
   return true;
+}
+
+qint64 TPanelWatch::Renderer() const {
+  const auto* view = qobject_cast<const QWebEngineView*>(parent());
+  return view && view->page() ? view->page()->renderProcessPid() : 0;
 }

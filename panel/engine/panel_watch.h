@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include "engine_clock.h"
+
 class QWidget;
 
 /// Watches the view and every widget that comes to live inside it.
@@ -21,7 +23,9 @@ class QWidget;
 /// only the player makes them (a page's script makes no Qt event).
 class TPanelWatch : public QObject {
  public:
-  /// How soon after the player's click a new window it asks for may open.
+  /// How soon after the player's click a new window it asks for may open, on
+  /// the engine's clock: a page the machine's other work keeps waiting hands
+  /// on the click later, and is not refused for it.
   static constexpr int kClickMilliseconds = 1000;
   /// The least time between two windows opened on the desktop.
   static constexpr int kOpenMilliseconds = 1000;
@@ -43,6 +47,8 @@ class TPanelWatch : public QObject {
   void WatchAllIn(QObject& object);
   void Refuse(QWidget& window);
 
-  QElapsedTimer lastClick;  // valid while a click may still open something
+  qint64 Renderer() const;
+
+  cEngineClock lastClick;  // valid while a click may still open something
   QElapsedTimer lastOpen;
 };

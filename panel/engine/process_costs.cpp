@@ -24,6 +24,13 @@ qint64 ResidentBytesIn(const QString& statusPath) {
   return 0;
 }
 
+// The second of schedstat's three numbers, the leading thread's time spent on a run queue.
+qint64 RunQueueNanosecondsIn(const QString& schedstatPath) {
+  QFile stats(schedstatPath);
+  if (!stats.open(QIODevice::ReadOnly)) return 0;
+  return stats.readAll().simplified().split(' ').value(1).toLongLong();
+}
+
 void AtLeast(id_t thread, int nice) {
   errno = 0;
   const int now = getpriority(PRIO_PROCESS, thread);
@@ -42,6 +49,14 @@ qint64 OwnCpuNanoseconds() {
   timespec used{};
   if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return 0;
   return qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec;
+}
+
+qint64 MainThreadWaitNanoseconds(qint64 pid) {
+  return pid > 0 ? RunQueueNanosecondsIn(QStringLiteral("/proc/%1/schedstat").arg(pid)) : 0;
+}
+
+qint64 OwnMainThreadWaitNanoseconds() {
+  return RunQueueNanosecondsIn(QStringLiteral("/proc/self/schedstat"));
 }
 
 void LowerPriority(qint64 pid, int nice) {

@@ -15,6 +15,14 @@ qint64 OwnResidentBytes();
 /// threads together, in nanoseconds.
 qint64 OwnCpuNanoseconds();
 
+/// How long the main thread of process `pid` has waited, ready to run, for a
+/// processor the machine's other work held, in nanoseconds; 0 when it cannot
+/// be read, or for no process (`pid` 0).
+qint64 MainThreadWaitNanoseconds(qint64 pid);
+
+/// The same for the game's own thread, the one that runs its window.
+qint64 OwnMainThreadWaitNanoseconds();
+
 /// Gives every thread of process `pid` at least the niceness `nice`, so it
 /// yields the processor to the game. Linux keeps a niceness per thread, and a
 /// new thread takes its maker's, so each thread is set: those made later by

@@ -48,7 +48,11 @@ bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, boo
   }
   const bool overBudget = MayShow(url) && type != NavigationTypeTyped && !navigations.Allow();
   if (MayShow(url) && !overBudget) return true;
-  if (overBudget || type == NavigationTypeRedirect) ownPage.ShowSoon(StandInAddress(url, type));
+  if (overBudget || type == NavigationTypeRedirect) {
+    qCInfo(lcOwnPage, overBudget ? "a navigation over the budget refused: stood in"
+                                 : "a redirect refused: stood in");
+    ownPage.ShowSoon(StandInAddress(url, type));
+  }
   return false;
 }
 

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, GameRun, testing::ValuesIn(kDiskCases),
 
 namespace {
 
-constexpr int kSessionMilliseconds = 120'000;
+constexpr int kSessionMilliseconds = 240'000;  // patience: the session ends sooner
 
 // Inside a mount namespace of its own, with empty /tmp and /dev/shm, the
 // session runs; what is in them once it has ended is listed on stdout after

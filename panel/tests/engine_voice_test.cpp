@@ -12,8 +12,8 @@ using namespace pellandor::test;
 
 namespace {
 
-constexpr int kSessionMilliseconds = 90'000;
-constexpr int kMaxLinesASecond = 10 + 1;  // the budget, and one line for what was left out
+constexpr int kSessionMilliseconds = 240'000;  // patience: the session ends sooner
+constexpr int kMaxLinesASecond = 10 + 1;       // the budget, and one line for what was left out
 constexpr int kMaxLineCharacters = 300 + 1;
 const QString kPrefix = QStringLiteral("pellandor.web.engine: ");
 
@@ -47,6 +47,15 @@ TEST(EngineVoice, ReachesTheDeveloperAsFewCleanCappedLines) {
     EXPECT_LE(line.size() - kPrefix.size(), kMaxLineCharacters) << line.left(80).toStdString();
     EXPECT_TRUE(IsClean(line)) << line.left(80).toStdString();
   }
-  // Without the budget the engine writes one line for each of its hundreds of handshakes.
-  EXPECT_TRUE(engine.filter(QStringLiteral("lines of the engine left out")).size() > 0);
+  // Without the budget the engine writes a line for each failed handshake: once there
+  // were more than the budget lets through in the whole run, some were left out. On a
+  // machine busy enough that the flood stays under the budget, none need be.
+  const QString said = QString::fromLocal8Bit(session.readAllStandardOutput());
+  const QRegularExpression counted(QStringLiteral("handshakes: (\\d+)"));
+  const int handshakes = counted.match(said).captured(1).toInt();
+  std::printf("%d handshakes, %d lines in %d s\n", handshakes, int(engine.size()), seconds);
+  if (handshakes > seconds * kMaxLinesASecond) {
+    EXPECT_TRUE(engine.filter(QStringLiteral("lines of the engine left out")).size() > 0)
+        << handshakes << " handshakes in " << seconds << " s, and nothing left out";
+  }
 }

@@ -12,6 +12,10 @@
 
 using namespace pellandor::test;
 
+// Patience, waited for and never spent by a case that passes, as the panel's other tests'.
+constexpr int kViewMilliseconds = 60'000;
+constexpr int kPageMilliseconds = 60'000;
+
 // The game asks for its start page before the window is shown; the engine,
 // which takes longer to start than the window to appear, must not hold it up.
 TEST(WebPanelStart, WaitsForTheFirstFrameThenOpensThePageByItself) {
@@ -24,10 +28,10 @@ TEST(WebPanelStart, WaitsForTheFirstFrameThenOpensThePageByItself) {
   EXPECT_EQ(view(), nullptr) << "the engine started before the window showed";
 
   ASSERT_TRUE(ShowAndWait(form));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view() != nullptr; }, 15'000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view() != nullptr; }, kViewMilliseconds))
       << "the panel never made its view";
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return view()->title() == QLatin1String("Start page"); }, 10'000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view()->title() == QLatin1String("Start page"); },
+                              kPageMilliseconds))
       << "titled \"" << view()->title().toStdString() << "\"";
   EXPECT_EQ(server.Requests().value(0), path);
 }

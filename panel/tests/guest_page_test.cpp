@@ -181,7 +181,7 @@ TEST_P(GuestPageBudget, StaysWithinItThenTheGameHasItsMemoryBack) {
         return Renewed() ||
                (budget.mayBeRefused && View()->title() == QLatin1String("no IndexedDB"));
       },
-      30'000);
+      kPageMilliseconds);
   const qint64 grown = (budget.inRenderer ? rendererPeak : gamePeak - gameBefore) / kMiB;
   if (!renewed && budget.mayBeRefused && View()->title() == QLatin1String("no IndexedDB")) {
     GTEST_LOG_(INFO) << "the engine refused the page IndexedDB";
@@ -192,12 +192,13 @@ TEST_P(GuestPageBudget, StaysWithinItThenTheGameHasItsMemoryBack) {
   EXPECT_LT(grown, limit + kOvershootMiB) << "the page grew its process past the budget";
   EXPECT_GT(gamePeak, 0);
   // The page's storage went with its profile: the game comes back under budget.
-  EXPECT_TRUE(!kFreedMemoryReturns ||
-              QTest::qWaitFor(
-                  [&] { return OwnResidentBytes() - gameBefore < kGameBudgetMiB * kMiB; }, 10'000))
+  EXPECT_TRUE(
+      !kFreedMemoryReturns ||
+      QTest::qWaitFor([&] { return OwnResidentBytes() - gameBefore < kGameBudgetMiB * kMiB; },
+                      kPageMilliseconds))
       << "the game still holds " << (OwnResidentBytes() - gameBefore) / kMiB << " MiB more";
   if (budget.inRenderer) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ResidentBytes(renderer) == 0; }, 10'000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ResidentBytes(renderer) == 0; }, kPageMilliseconds))
         << "the renderer over budget lives on";
   }
   // And the panel shows the game's own page where the guest was.
@@ -262,7 +263,7 @@ TEST_P(GuestPageHeld, IsStoppedAtItsBudgetWhileTheGamesThreadIsBusy) {
         rendererPeak = std::max(rendererPeak, ResidentBytes(renderer));
         return Ended(renderer);
       },
-      30'000);
+      kPageMilliseconds);
   const qint64 grown = (budget.inRenderer ? rendererPeak : gamePeak - gameBefore) / kMiB;
   ASSERT_TRUE(stopped) << "the page ran on while the game was busy; grown by " << grown << " MiB";
   const qint64 limit = budget.inRenderer ? kRendererBudgetMiB : kGameBudgetMiB;
@@ -323,9 +324,11 @@ TEST_F(GuestPage, ComesBackWhenItsRendererIsKilled) {
   const qint64 killed = RendererPid();
   ASSERT_GT(killed, 0);
   ASSERT_EQ(kill(static_cast<pid_t>(killed), SIGKILL), 0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return RendererPid() > 0 && RendererPid() != killed; }, 10'000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return RendererPid() > 0 && RendererPid() != killed; },
+                              kPageMilliseconds))
       << "no renderer came back";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return server.Requests().count(kPage) == 2; }, 10'000))
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return server.Requests().count(kPage) == 2; }, kPageMilliseconds))
       << "the page was not loaded again";
   EXPECT_TRUE(QTest::qWaitFor([&] { return Evaluate("document.title") == QLatin1String("alive"); },
                               kPageMilliseconds))
@@ -363,7 +366,7 @@ TEST_F(GuestPage, NeverKeepsTheWindowsFocusKeys) {
       var keys = 0;
       document.addEventListener('keydown', function (event) {
         event.preventDefault(); event.stopPropagation();
-        if (event.key !== 'Shift') document.title = 'keys ' + (++keys);
+        if (event.key !== 'Shift') document.title = 'keys ' + (++keys) + ' ' + event.key;
       }, true);
     </script>)")}});
   OpenGuest(server);
@@ -376,11 +379,12 @@ TEST_F(GuestPage, NeverKeepsTheWindowsFocusKeys) {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     QWidget* goesTo;
+    const char* heardAs;  // the key's name in the page
   } keys[] = {
-      {Qt::Key_Tab, Qt::NoModifier, &form->Button1},
-      {Qt::Key_Backtab, Qt::ShiftModifier, &form->ImgFarm},
-      {Qt::Key_F6, Qt::NoModifier, &form->ImgFarm},
-      {Qt::Key_Escape, Qt::NoModifier, &form->ImgFarm},
+      {Qt::Key_Tab, Qt::NoModifier, &form->Button1, "Tab"},
+      {Qt::Key_Backtab, Qt::ShiftModifier, &form->ImgFarm, "Tab"},
+      {Qt::Key_F6, Qt::NoModifier, &form->ImgFarm, "F6"},
+      {Qt::Key_Escape, Qt::NoModifier, &form->ImgFarm, "Escape"},
   };
   for (const auto& key : keys) {
     ClickPage();
@@ -395,15 +399,14 @@ TEST_F(GuestPage, NeverKeepsTheWindowsFocusKeys) {
         },
         kPageMilliseconds))
         << "the page never heard a key";
-    QTest::qWait(200);
-    const QString before = View()->title();
     QTest::keyClick(form->windowHandle(), key.key, key.modifiers);
     EXPECT_EQ(QApplication::focusWidget(), key.goesTo)
         << QKeySequence(key.key).toString().toStdString() << " left the focus on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                         : "nothing");
+    // Presses of A still on their way may yet reach the page; this key must not.
     QTest::qWait(200);
-    EXPECT_EQ(View()->title(), before)
+    EXPECT_FALSE(View()->title().endsWith(QLatin1Char(' ') + QLatin1String(key.heardAs)))
         << "the page heard " << QKeySequence(key.key).toString().toStdString();
   }
   ExpectGamePlays();

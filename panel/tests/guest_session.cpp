@@ -18,8 +18,8 @@ using namespace pellandor::test;
 
 namespace {
 
-constexpr int kViewMilliseconds = 20'000;
-constexpr int kSceneMilliseconds = 15'000;
+constexpr int kViewMilliseconds = 60'000;  // patience, as the tests' own
+constexpr int kSceneMilliseconds = 60'000;
 
 // Images of an https host with a bad certificate, asked for again and again for `seconds`.
 QByteArray HttpsPage(const TlsServer& tls, int seconds) {
@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     std::printf("%s: %s\n", qPrintable(scene), qPrintable(view->title()));
     if (!done) ++failed;
   }
+  std::printf("handshakes: %d\n", tls.Connections());
   std::fflush(stdout);
   QTimer::singleShot(0, &form, &QWidget::close);
   const int status = application.exec();

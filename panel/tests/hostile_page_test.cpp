@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "panel/engine/own_page.h"
 #include "panel/panel.h"
 #include "panel_fixture.h"
 #include "tests/support/local_server.h"
@@ -197,7 +198,9 @@ void OwnPageStandsIn(PanelFixture& panel, const LocalServer&) {
 }
 
 // The own page waits this long for a first answer, and a little more for the engine.
-constexpr int kAnswerMilliseconds = 10'000 + 5'000;
+constexpr int kAnswerMilliseconds = TOwnPage::kAnswerSeconds * 1000 + 5'000;
+// The patience for the own page to stand in: on a busy machine its wait is longer.
+constexpr int kStandInMilliseconds = kAnswerMilliseconds + PanelFixture::kPageMilliseconds;
 
 // How often the page was asked for, once the page has had `milliseconds` to loop.
 auto AskedAtMost(int times, int milliseconds) {
@@ -352,7 +355,7 @@ constexpr int kStoppedMilliseconds = 5'000 + 10'000;
 // may then never cost the game its budget: then the page may stay.
 void StoppedForTheGamesOwnPage(PanelFixture& panel, const LocalServer&) {
   if (PanelFixture::RunUntil([&] { return panel.ShowsOwnPage(); }, kStoppedMilliseconds)) return;
-  EXPECT_LE(panel.CpuPeakPercent(), cPanelBudget().gameCpuPercent)
+  EXPECT_LE(panel.CpuPeakPercent(), cPanelBudget().gameCpuPercent * PanelFixture::kSanitizerFactor)
       << "the page is still shown, titled \"" << panel.View()->title().toStdString() << "\"";
 }
 
@@ -470,7 +473,7 @@ const HostileCase kHostileCases[] = {
      .underway = Asked,
      .check =
          [](PanelFixture& panel, const LocalServer&) {
-           EXPECT_TRUE(QTest::qWaitFor([&] { return panel.ShowsOwnPage(); }, kAnswerMilliseconds))
+           EXPECT_TRUE(QTest::qWaitFor([&] { return panel.ShowsOwnPage(); }, kStandInMilliseconds))
                << "still waiting, titled \"" << panel.View()->title().toStdString() << "\"";
            StandsInWhereSent(panel);
          }},

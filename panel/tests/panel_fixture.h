@@ -129,8 +129,15 @@ inline std::string Addresses(const QList<QUrl>& urls) {
 
 class PanelFixture : public testing::Test {
  public:
-  static constexpr int kViewMilliseconds = 20'000;  // a first start of the engine can be slow
-  static constexpr int kPageMilliseconds = 10'000;
+  // Patience, waited for and never spent by a case that passes: on a machine
+  // whose every processor is busy the renderer, at a lower priority than the
+  // game, may take many times its usual second.
+  static constexpr int kViewMilliseconds = 60'000;  // a first start of the engine can be slow
+  static constexpr int kPageMilliseconds = 60'000;
+  /// A sanitized build does the same work several times over: the test's
+  /// ceilings on the game's processor time, never the game's own budgets, are
+  /// multiplied by this, set when the build is configured.
+  static constexpr double kSanitizerFactor = PELLANDOR_TEST_CPU_FACTOR;
   static constexpr int kTickMilliseconds = 3000;  // Timer1 ticks every second
 
   // First: whatever the window and the engine write to stderr from here on is caught.
@@ -235,7 +242,7 @@ class PanelFixture : public testing::Test {
     const cPanelBudget budget;
     const double peak = CpuPeakPercent();
     std::printf("the game's process: at most %.0f%% of a core in %d s\n", peak, budget.cpuSeconds);
-    EXPECT_LE(peak, budget.gameCpuPercent + kCpuSlackPercent)
+    EXPECT_LE(peak, (budget.gameCpuPercent + kCpuSlackPercent) * kSanitizerFactor)
         << "the game's process held " << peak << "% of a core";
   }
 

@@ -44,6 +44,9 @@ TlsServer::TlsServer() {
       QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
   });
+  // A connection whose handshake fails never becomes a pending one: counted as it begins.
+  QObject::connect(&server, &QSslServer::startedEncryptionHandshake, &server,
+                   [this] { ++connections; });
   server.listen(QHostAddress::LocalHost, 0);
 }
 

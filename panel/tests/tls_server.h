@@ -16,7 +16,10 @@ class TlsServer {
   bool IsListening() const { return server.isListening(); }
   quint16 Port() const { return server.serverPort(); }
   QString Url(const QString& path) const;
+  /// The connections taken so far: each a handshake the engine then fails.
+  int Connections() const { return connections; }
 
  private:
   QSslServer server;
+  int connections = 0;
 };

@@ -1,0 +1,177 @@
+// A page that answered is shown however long the machine's other work holds its renderer up.
+// SPDX-License-Identifier: MIT
+#include <sched.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebEngineView>
+#include <memory>
+
+#include "panel/engine/own_page.h"
+#include "panel_fixture.h"
+
+using namespace pellandor::test;
+
+namespace {
+
+const QString kTitle = QStringLiteral("the maker's page");
+
+bool IsEnginePart(qint64 pid) {
+  QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+  if (!cmdline.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = cmdline.readAll();
+  return line.contains("--type=zygote") || line.contains("--type=renderer");
+}
+
+qint64 ParentOf(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray line = stat.readAll();
+  return line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+}
+
+bool DescendsFromTheTest(qint64 pid) {
+  for (qint64 up = ParentOf(pid); up > 1; up = ParentOf(up)) {
+    if (up == getpid()) return true;
+  }
+  return false;
+}
+
+QList<pid_t> Threads(qint64 pid) {
+  QList<pid_t> threads;
+  const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    threads << static_cast<pid_t>(task.toInt());
+  }
+  return threads;
+}
+
+/// The machine as it is when every processor is busy, for the engine's
+/// renderers and the zygotes that start them alone: they are put on one
+/// processor, at the scheduler's idle class, where a process of the test's own
+/// spins at the highest priority it may take. The game's process, through
+/// which the page's request and answer go, is left as it was (and the
+/// spinning is not its own, which its guard would stop).
+class cHeldEngine {
+ public:
+  cHeldEngine() {
+    cpu_set_t allowed;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (CPU_ISSET(cpu, &allowed)) held = cpu;
+    }
+    CPU_ZERO(&one);
+    CPU_SET(held, &one);
+    spinner = fork();
+    if (spinner == 0) Spin();
+    Hold(true);
+  }
+  ~cHeldEngine() { Release(); }
+
+  void Release() {
+    if (spinner <= 0) return;
+    Hold(false);
+    kill(spinner, SIGKILL);
+    waitpid(spinner, nullptr, 0);
+    spinner = 0;
+  }
+
+ private:
+  // In the child, only system calls: the parent's other threads are not there.
+  [[noreturn]] void Spin() const {
+    sched_setaffinity(0, sizeof one, &one);
+    setpriority(PRIO_PROCESS, 0, -20);    // as root; else the idle class alone holds the renderer
+    const volatile bool spinning = true;  // read on each turn, so the loop is not empty
+    while (spinning) {
+    }
+    _exit(0);
+  }
+
+  void Hold(bool on) {
+    cpu_set_t where = one;
+    if (!on) sched_getaffinity(0, sizeof where, &where);
+    const sched_param none{};
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+      const qint64 pid = entry.toLongLong();
+      if (pid <= 0 || !IsEnginePart(pid) || !DescendsFromTheTest(pid)) continue;
+      for (const pid_t thread : Threads(pid)) {
+        sched_setaffinity(thread, sizeof where, &where);
+        sched_setscheduler(thread, on ? SCHED_IDLE : SCHED_OTHER, &none);
+      }
+    }
+  }
+
+  int held = 0;
+  cpu_set_t one{};
+  pid_t spinner = 0;
+};
+
+/// One page, answered only once the engine has been held: the renderer that
+/// asked for it is not held before its request has gone.
+class cHoldingServer : public QObject {
+ public:
+  explicit cHoldingServer(const QByteArray& html) : html(html) {
+    server.listen(QHostAddress::LocalHost);
+    QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = server.nextPendingConnection()) {
+        socket->setParent(this);
+        QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Answer(*socket); });
+      }
+    });
+  }
+
+  QString Address() const {
+    return QStringLiteral("127.0.0.1:%1\\page.htm").arg(server.serverPort());
+  }
+  bool Answered() const { return engine != nullptr; }
+  void Release() {
+    if (engine) engine->Release();
+  }
+
+ private:
+  void Answer(QTcpSocket& socket) {
+    asked += socket.readAll();
+    if (!asked.contains("\r\n\r\n") || engine) return;
+    engine = std::make_unique<cHeldEngine>();
+    socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n" + html);
+    socket.disconnectFromHost();
+  }
+
+  QByteArray html;
+  QByteArray asked;
+  QTcpServer server;
+  std::unique_ptr<cHeldEngine> engine;
+};
+
+}  // namespace
+
+class HeldEngine : public PanelFixture {};
+
+// The answer comes at once; only the renderer, starved, is slow to show it.
+// Held past the own page's patience, the panel waits for it, and no stand-in
+// takes its place.
+TEST_F(HeldEngine, ShowsAPageThatAnsweredHoweverLongTheMachineHoldsItsRenderer) {
+  cHoldingServer server("<!doctype html><title>" + kTitle.toUtf8() + "</title>");
+  form->WebBrowser1.Navigate(QStringLiteral("about:blank"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return View() != nullptr; }, kViewMilliseconds));
+  QStringList titles;
+  const QObject listening;  // the titles are taken only while the case runs
+  QObject::connect(View(), &QWebEngineView::titleChanged, &listening,
+                   [&](const QString& title) { titles << title; });
+  form->WebBrowser1.Navigate(server.Address());
+  ASSERT_TRUE(RunUntil([&] { return server.Answered(); }, kPageMilliseconds))
+      << "the page was never asked for";
+  RunUntil([] { return false; }, (TOwnPage::kAnswerSeconds + 3) * 1000);  // past the patience
+  ASSERT_NE(View()->title(), kTitle) << "the renderer was not held up: the case shows nothing";
+  server.Release();
+  EXPECT_TRUE(RunUntil([&] { return View()->title() == kTitle; }, kPageMilliseconds))
+      << "titled \"" << View()->title().toStdString() << "\"";
+  EXPECT_FALSE(titles.contains(OwnPageTitle())) << "the own page stood in for a page that answered";
+  EXPECT_EQ(StderrOfTheGame().toStdString(), "");
+}
