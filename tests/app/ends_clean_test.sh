@@ -72,6 +72,19 @@ AsUser() {
     as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups --)
 }
 
+# ForeignFolder PATH: names a folder of another user than $user's, kept from them (700):
+# PATH made so where the test may give it away, else root's home, which only root may enter.
+ForeignFolder() {
+  if [ "$(id -u)" = 0 ]; then
+    mkdir -m 700 "$1"
+    if [ "$user" = root ]; then chown nobody "$1"; else chown root "$1"; fi
+    echo "$1"
+  else
+    [ "$(stat -c %u:%a /root)" = 0:700 ] || Fail "no folder of another user to name: /root is not root's alone"
+    echo /root
+  fi
+}
+
 RunRow() {
   local ending runtime bus status=0 bus_pid=""
   IFS=: read -r ending runtime bus <<<"$1"
@@ -93,10 +106,7 @@ RunRow() {
     own) mkdir -m 700 "$scratch/runtime" && chown "$user" "$scratch/runtime"
       environment+=("XDG_RUNTIME_DIR=$scratch/runtime") ;;
     missing) environment+=("XDG_RUNTIME_DIR=$scratch/no-such-folder") ;;
-    foreign) mkdir -m 700 "$scratch/runtime"
-      [ "$user" = root ] && chown nobody "$scratch/runtime"
-      [ "$user" = root ] || chown root "$scratch/runtime"
-      environment+=("XDG_RUNTIME_DIR=$scratch/runtime") ;;
+    foreign) environment+=("XDG_RUNTIME_DIR=$(ForeignFolder "$scratch/runtime")") ;;
   esac
   if [ "$bus" = private ]; then
     local address
