@@ -10,7 +10,8 @@
 #   RUNTIME  none (XDG_RUNTIME_DIR unset), own (a login's folder), missing (names no
 #            folder), foreign (another user's folder, as su and sudo keep it)
 #   BUS      none (no session bus named: dbus-launch would start one), private (one is set)
-# As root, every row is also run by an ordinary user (nobody) where one exists.
+# As root, every row is also run by an ordinary user (nobody) where one exists and may run
+# the game.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -150,7 +151,14 @@ RequireTools
 command -v setpriv >/dev/null || Fail "setpriv is missing (util-linux)"
 StartDisplay
 users=("$(id -un)")
-if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then users+=(nobody); fi
+if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
+  # A build in root's own home (a fresh system's clone) is out of an ordinary user's reach.
+  if setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups -- test -x "$game"; then
+    users+=(nobody)
+  else
+    echo "skipped: the rows as nobody, who may not run $game"
+  fi
+fi
 for user in "${users[@]}"; do
   for row in "${rows[@]}"; do RunRow "$row"; done
 done
