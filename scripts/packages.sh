@@ -56,8 +56,9 @@ install_packages() {
 # for them, as the package lists stand.
 say_sizes() {
   local summary download disk
+  # (apt-get answered "no" exits 1; the callers run under set -e)
   summary=$(LC_ALL=C apt-get -o Debug::NoLocking=1 install --assume-no -q \
-    --no-install-recommends "$@" 2> /dev/null)
+    --no-install-recommends "$@" 2> /dev/null || true)
   # "0 B/251 MB" when apt's cache holds some of them already
   download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<< "$summary")
   download=${download/\// of }

@@ -44,11 +44,12 @@ def Walk(node):
 
 
 def Find(root, role, name):
-    """The first object of the role whose name `name` (a regular expression) matches whole."""
+    """The first object of the role (an Atspi.Role: its name is at-spi's word, which
+    changes between releases) whose name `name` (a regular expression) matches whole."""
     for node in Walk(root):
-        if node.get_role_name() == role and re.fullmatch(name, node.get_name() or ""):
+        if node.get_role() == role and re.fullmatch(name, node.get_name() or ""):
             return node
-    Fail(f"no {role} named {name!r} in the tree")
+    Fail(f"no {role.value_nick} named {name!r} in the tree")
 
 
 def main():
@@ -66,9 +67,9 @@ def main():
                 round((x + width) * scale) - round(x * scale),
                 round((y + height) * scale) - round(y * scale))
 
-    farm = Find(frame, "canvas", r"农地，\d行\d列")
+    farm = Find(frame, Atspi.Role.CANVAS, r"农地，\d行\d列")
     objects = [("the window", frame, OnScreen(*Place("Client"))),
-               ("开始", Find(frame, "push button", "开始"), OnScreen(*Place("Button1"))),
+               ("开始", Find(frame, Atspi.Role.PUSH_BUTTON, "开始"), OnScreen(*Place("Button1"))),
                ("the farm", farm, OnScreen(*Place("ImgFarm")))]
     farm_left, farm_top = Place("ImgFarm")[:2]
 

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_speech import Check, Finish, Orca  # noqa: E402
+from orca_words import Spoken  # noqa: E402
 
 CELL = r"\d+列\d+行"
 PAGE_TEXT = "按「开始」，游戏发出一串水渠砖块"  # a paragraph of the game's own page
@@ -71,7 +72,7 @@ def main():
           not any(PAGE_TEXT in s for s in said), said)
 
     # Tab: the panel's name and the page's title at once, then the page in the review.
-    said = Said(orca, ["Tab"], r"网页 panel")
+    said = Said(orca, ["Tab"], Spoken("网页", "panel"))
     Check("Tab into the panel says the title", any(re.search(TITLE, s) for s in said), said)
     said = ReadWindow(orca, re.escape(PAGE_TEXT))
     Check("no line of the panel's review has both a cell and the page's text",

@@ -18,6 +18,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from orca_speech import Check, Finish, Orca, Words  # noqa: E402
+from orca_words import NAMES_FARM_ON_RETURN, Spoken  # noqa: E402
 from window_geometry import Place  # noqa: E402
 
 # The farm's place in the window's client area, as the player sees it.
@@ -26,6 +27,9 @@ CELL_PIXELS = 60
 CELL = re.compile(r"(\d+)列(\d+)行")
 PLACED = r"^铺\S+，\d+列\d+行，(有水|干)(，另灌溉\S+)?，共\d+格；下块：\S+"
 PAGE_TEXT = "按「开始」，游戏发出一串水渠砖块"  # a paragraph of the game's own page
+# Back on the farm from the panel: the cell the cursor was left on (the last of a 5 × 5
+# game), and the farm's own name where this Orca names what the keys come back into.
+BACK_ON_FARM = [r"，5列5行$"] + ([r"^农地，\d行\d列"] if NAMES_FARM_ON_RETURN else [])
 # Seconds: Orca speaks within a few hundred milliseconds of a key, and within seconds
 # on a loaded machine; every wait ends as soon as what it waits for is heard.
 TILE_WAIT = 12
@@ -156,7 +160,7 @@ def main():
     orca.steps.append((mark, "the window takes the focus"))
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     Check("launch: the window", Heard(orca, mark, r"Pellandor frame"), orca.Since(mark))
-    Check("launch: the focused button", Heard(orca, mark, r"开始 push button"), orca.Since(mark))
+    Check("launch: the focused button", Heard(orca, mark, Spoken("开始", "push button")), orca.Since(mark))
 
     # Start: the farm takes the focus, and the tile to lay is named, then the cursor's cell.
     mark = orca.Mark()
@@ -251,12 +255,12 @@ def main():
     orca.Keys("KP_Subtract")
 
     # The web panel: announced as the panel with its page's title, read, and left.
-    Step(orca, "Tab into the web panel", ["Tab"], [r"网页 panel", r"Pellandor · 玩法"])
+    Step(orca, "Tab into the web panel", ["Tab"], [Spoken("网页", "panel"), r"Pellandor · 玩法"])
     said = FlatReviewSayAll(orca)
     LabelsReadOnce(said, "flat review's say-all")
-    Step(orca, "Esc back to the farm", ["Escape"], [r"农地"])
-    Step(orca, "Tab into the web panel again", ["Tab"], [r"网页 panel"])
-    Step(orca, "F6 back to the farm", ["F6"], [r"农地"])
+    Step(orca, "Esc back to the farm", ["Escape"], BACK_ON_FARM)
+    Step(orca, "Tab into the web panel again", ["Tab"], [Spoken("网页", "panel")])
+    Step(orca, "F6 back to the farm", ["F6"], BACK_ON_FARM)
 
     Finish(orca)
 

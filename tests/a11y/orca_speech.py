@@ -18,6 +18,8 @@ import subprocess
 import sys
 import time
 
+from orca_words import Spoken
+
 PATIENCE_SECONDS = 15
 # Orca stamps each debug line with the time; an utterance may span lines.
 _RECORD = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d{6}) - ", re.MULTILINE)
@@ -170,7 +172,7 @@ class Orca:
         mark = self.Mark()
         self.steps.append((mark, "the window takes the focus"))
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True)
-        self.WaitFor(r"开始 push button", mark)
+        self.WaitFor(Spoken("开始", "push button"), mark)
         mark = self.Mark()
         self.Keys("space")
         self.WaitFor(r"当前：", mark)

@@ -10,7 +10,8 @@
 #   RUNTIME  none (XDG_RUNTIME_DIR unset), own (a login's folder), missing (names no
 #            folder), foreign (another user's folder, as su and sudo keep it)
 #   BUS      none (no session bus named: dbus-launch would start one), private (one is set)
-# As root, every row is also run by an ordinary user (nobody) where one exists.
+# As root, every row is also run by an ordinary user (nobody) where one exists and may run
+# the game.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -72,6 +73,19 @@ AsUser() {
     as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups --)
 }
 
+# ForeignFolder PATH: names a folder of another user than $user's, kept from them (700):
+# PATH made so where the test may give it away, else root's home, which only root may enter.
+ForeignFolder() {
+  if [ "$(id -u)" = 0 ]; then
+    mkdir -m 700 "$1"
+    if [ "$user" = root ]; then chown nobody "$1"; else chown root "$1"; fi
+    echo "$1"
+  else
+    [ "$(stat -c %u:%a /root)" = 0:700 ] || Fail "no folder of another user to name: /root is not root's alone"
+    echo /root
+  fi
+}
+
 RunRow() {
   local ending runtime bus status=0 bus_pid=""
   IFS=: read -r ending runtime bus <<<"$1"
@@ -93,10 +107,7 @@ RunRow() {
     own) mkdir -m 700 "$scratch/runtime" && chown "$user" "$scratch/runtime"
       environment+=("XDG_RUNTIME_DIR=$scratch/runtime") ;;
     missing) environment+=("XDG_RUNTIME_DIR=$scratch/no-such-folder") ;;
-    foreign) mkdir -m 700 "$scratch/runtime"
-      [ "$user" = root ] && chown nobody "$scratch/runtime"
-      [ "$user" = root ] || chown root "$scratch/runtime"
-      environment+=("XDG_RUNTIME_DIR=$scratch/runtime") ;;
+    foreign) environment+=("XDG_RUNTIME_DIR=$(ForeignFolder "$scratch/runtime")") ;;
   esac
   if [ "$bus" = private ]; then
     local address
@@ -140,7 +151,14 @@ RequireTools
 command -v setpriv >/dev/null || Fail "setpriv is missing (util-linux)"
 StartDisplay
 users=("$(id -un)")
-if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then users+=(nobody); fi
+if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
+  # A build in root's own home (a fresh system's clone) is out of an ordinary user's reach.
+  if setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups -- test -x "$game"; then
+    users+=(nobody)
+  else
+    echo "skipped: the rows as nobody, who may not run $game"
+  fi
+fi
 for user in "${users[@]}"; do
   for row in "${rows[@]}"; do RunRow "$row"; done
 done

@@ -50,7 +50,9 @@ stand_ins() {
 run_step() {
   local dir=$1 terminal=$2
   shift 2
-  printf 'PATH=%q\nsource %q\ninstall_packages --for play' "$dir" "$here/../../scripts/packages.sh" > "$dir/step"
+  # under the options the set-up scripts run with
+  printf 'set -euo pipefail\nPATH=%q\nsource %q\ninstall_packages --for play' "$dir" \
+    "$here/../../scripts/packages.sh" > "$dir/step"
   printf ' %q' "$@" >> "$dir/step"
   if [ "$terminal" = none ]; then
     setsid -w "$BASH" "$dir/step" > "$dir/output" 2>&1 < /dev/null
