@@ -23,7 +23,12 @@ TFormReader::TFormReader(const cFormView& view)
   news.ticked = [this] { Ticked(); };
   news.farmReplaced = [this] {
     water = WaterMap(*this->view.Game().farm);
-    if (TFarmAccessible* farm = Farm(false)) farm->ForgetCells();
+    if (TFarmAccessible* farm = Farm(false)) {
+      farm->ForgetCells();
+      // The farm's name says its size: a reader keeps names until it is told they changed.
+      QAccessibleEvent renamed(&this->view.farm, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&renamed);
+    }
   };
   markTimer.setSingleShot(true);
   connect(&markTimer, &QTimer::timeout, this, [this] { TellTimeMark(); });

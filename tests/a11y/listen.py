@@ -247,7 +247,7 @@ def main():
     Ok(f"the countdown sends nothing and reads {clock.get_name()!r} when asked")
 
     # A 5 × 5 game to its end: the size, 重设农地, 开始, then a tile on every cell.
-    mark = len(heard.events)
+    mark = reset = len(heard.events)
     Keys(window, "shift+Tab", "shift+Tab", "Home", "Tab", "space")
     Expect(heard, mark, "a reset hands Space to 开始",
            lambda f: f[1] == "开始" and heard.Focused(mark)[-1][1] == "开始")
@@ -255,6 +255,12 @@ def main():
     Keys(window, "space")
     if not Pump(lambda: Cells(Farm(frame)) == 25):
         Fail("the farm did not become 5 × 5")
+    # A reader keeps the farm's name, and its size with it, until it is told it changed.
+    if not Pump(lambda: any(e[0].startswith("object:property-change:accessible-name")
+                            and e[3] == "农地，5行5列" for e in heard.Since(reset))):
+        Report(heard, reset, "a reset")
+        Fail("no reader is told the farm is now 农地，5行5列")
+    Ok("a reset tells a reader the farm's new name, 农地，5行5列")
     Expect(heard, mark, "a reset puts the cursor under the new source",
            lambda f: f[1].endswith("空，3列2行"))
     snake = ["Up"] * 5 + ["Left"] * 5
