@@ -13,11 +13,22 @@ void cEngineClock::Start(qint64 renderer) {
   gameWaited = OwnMainThreadWaitNanoseconds();
 }
 
+namespace {
+
+// A page's own workers can keep its renderer's thread waiting too: however long the
+// engine is held up, a tenth of the wall's time is counted, so a page never stretches
+// a second after a click, or the wait for an answer, past ten of the wall's.
+constexpr qint64 kMostHeldUp = 10;
+
+}  // namespace
+
 // Whichever of the two waited longer held the engine up at least that long. A
 // renderer started since Start waited only since then.
 qint64 cEngineClock::Elapsed(qint64 renderer) const {
   const qint64 rendererSince =
       MainThreadWaitNanoseconds(renderer) - (renderer == startRenderer ? rendererWaited : 0);
   const qint64 gameSince = OwnMainThreadWaitNanoseconds() - gameWaited;
-  return std::max<qint64>(0, wall.elapsed() - std::max(rendererSince, gameSince) / 1'000'000);
+  const qint64 onTheWall = wall.elapsed();
+  return std::max(onTheWall / kMostHeldUp,
+                  onTheWall - std::max(rendererSince, gameSince) / 1'000'000);
 }

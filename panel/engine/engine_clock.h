@@ -10,7 +10,7 @@
 /// page's renderer stood ready to run while the machine's other work held
 /// every processor. On an idle machine it is the wall's time; on one whose
 /// every core is busy, a wait the engine was given no processor for is not
-/// counted against it.
+/// counted against it, down to a tenth of the wall's time.
 class cEngineClock {
  public:
   /// From now, with the page's renderer `renderer` (0 while it has none).
