@@ -9,7 +9,7 @@
 void cEngineClock::Start(qint64 renderer) {
   wall.start();
   startRenderer = renderer;
-  rendererWaited = MainThreadWaitNanoseconds(renderer);
+  rendererWaited = ThreadWaitNanoseconds(renderer);
   gameWaited = OwnMainThreadWaitNanoseconds();
 }
 
@@ -22,11 +22,22 @@ constexpr qint64 kMostHeldUp = 10;
 
 }  // namespace
 
-// Whichever of the two waited longer held the engine up at least that long. A
-// renderer started since Start waited only since then.
+// The renderer's threads wait for one another: the one held up longest held the page up
+// at least that long. A thread (or a renderer) started since Start waited only since then.
+qint64 cEngineClock::RendererWaitedSince(qint64 renderer) const {
+  qint64 longest = 0;
+  const QHash<qint64, qint64> now = ThreadWaitNanoseconds(renderer);
+  for (auto thread = now.cbegin(); thread != now.cend(); ++thread) {
+    const qint64 before = renderer == startRenderer ? rendererWaited.value(thread.key(), 0) : 0;
+    longest = std::max(longest, thread.value() - before);
+  }
+  return longest;
+}
+
+// Whichever of the game's thread and the renderer waited longer held the engine up at
+// least that long.
 qint64 cEngineClock::Elapsed(qint64 renderer) const {
-  const qint64 rendererSince =
-      MainThreadWaitNanoseconds(renderer) - (renderer == startRenderer ? rendererWaited : 0);
+  const qint64 rendererSince = RendererWaitedSince(renderer);
   const qint64 gameSince = OwnMainThreadWaitNanoseconds() - gameWaited;
   const qint64 onTheWall = wall.elapsed();
   return std::max(onTheWall / kMostHeldUp,

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QtGlobal>
 
 /// Measures how long the engine has had to do something since Start: the
-/// time on the wall, less the longer of the times the game's thread and the
-/// page's renderer stood ready to run while the machine's other work held
+/// time on the wall, less the longer of the times the game's thread and any
+/// thread of the page's renderer stood ready to run while the machine's other work held
 /// every processor. On an idle machine it is the wall's time; on one whose
 /// every core is busy, a wait the engine was given no processor for is not
 /// counted against it, down to a tenth of the wall's time.
@@ -22,7 +23,10 @@ class cEngineClock {
 
  private:
   QElapsedTimer wall;
-  qint64 startRenderer = 0;  // the renderer at Start, and what it and the game's thread had waited
-  qint64 rendererWaited = 0;
+  qint64 startRenderer =
+      0;  // the renderer at Start, and what its threads and the game's had waited
+  QHash<qint64, qint64> rendererWaited;
   qint64 gameWaited = 0;
+
+  qint64 RendererWaitedSince(qint64 renderer) const;
 };

@@ -51,12 +51,20 @@ qint64 OwnCpuNanoseconds() {
   return qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec;
 }
 
-qint64 MainThreadWaitNanoseconds(qint64 pid) {
-  return pid > 0 ? RunQueueNanosecondsIn(QStringLiteral("/proc/%1/schedstat").arg(pid)) : 0;
-}
-
 qint64 OwnMainThreadWaitNanoseconds() {
   return RunQueueNanosecondsIn(QStringLiteral("/proc/self/schedstat"));
+}
+
+QHash<qint64, qint64> ThreadWaitNanoseconds(qint64 pid) {
+  QHash<qint64, qint64> waits;
+  if (pid <= 0) return waits;
+  const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+  for (const QString& thread : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool number = false;
+    const qint64 id = thread.toLongLong(&number);
+    if (number) waits.insert(id, RunQueueNanosecondsIn(tasks + '/' + thread + "/schedstat"));
+  }
+  return waits;
 }
 
 void LowerPriority(qint64 pid, int nice) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QHash>
 #include <QtGlobal>
 
 /// The resident memory of process `pid` (its pages in RAM), in bytes; 0 when
@@ -15,13 +16,14 @@ qint64 OwnResidentBytes();
 /// threads together, in nanoseconds.
 qint64 OwnCpuNanoseconds();
 
-/// How long the main thread of process `pid` has waited, ready to run, for a
-/// processor the machine's other work held, in nanoseconds; 0 when it cannot
-/// be read, or for no process (`pid` 0).
-qint64 MainThreadWaitNanoseconds(qint64 pid);
-
-/// The same for the game's own thread, the one that runs its window.
+/// How long the game's own thread, the one that runs its window, has waited,
+/// ready to run, for a processor the machine's other work held, in nanoseconds;
+/// 0 when it cannot be read.
 qint64 OwnMainThreadWaitNanoseconds();
+
+/// The same for each thread of process `pid`, by thread id; empty when it
+/// cannot be read, or for no process (`pid` 0).
+QHash<qint64, qint64> ThreadWaitNanoseconds(qint64 pid);
 
 /// Gives every thread of process `pid` at least the niceness `nice`, so it
 /// yields the processor to the game. Linux keeps a niceness per thread, and a
