@@ -160,6 +160,9 @@ TEST(KeeperStart, ComesAfterTheFirstFrameAndTidiesAfterAKill) {
 // A game with no file to spare gives the keeper no pipe: the game's own tidying, the
 // one before the first frame, still takes the folder with a crash after it.
 TEST(KeeperStart, ThatFailsLeavesTheCrashTidyingOn) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers open files of their own to check a call: none to spare";
+#endif
   QTemporaryDir temp;
   ASSERT_TRUE(temp.isValid());
   const pid_t run = StartRun(temp.path(), [] {
