@@ -4,7 +4,7 @@
 
 #include "display_fault.h"
 #include "panel/panel.h"
-#include "reader_held_keys.h"
+#include "reader_bridge_notes.h"
 
 namespace {
 
@@ -24,6 +24,6 @@ void InstallMessageHandler() {
 
 void PassOnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (TakePanelMessage(type, context, message, qtHandler)) return;
-  if (TakeHeldKeyNote(type, context, message, qtHandler)) return;
+  if (TakeReaderBridgeNote(type, context, message, qtHandler)) return;
   qtHandler(type, context, message);
 }
