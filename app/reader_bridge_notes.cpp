@@ -38,8 +38,8 @@ bool IsBridgeNote(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-bool TakeReaderBridgeNote(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message, QtMessageHandler next) {
+bool TakeReaderBridgeNote(QtMsgType type, const QMessageLogContext& context, const QString& message,
+                          QtMessageHandler next) {
   if (!IsBridgeNote(type, context, message)) return false;
   if (lcReaderBridge().isInfoEnabled()) {
     const QMessageLogContext moved(context.file, context.line, context.function,

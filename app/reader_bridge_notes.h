@@ -11,5 +11,5 @@
 /// the reader's timing and Qt's, not the game's: they go to the category
 /// `pellandor.reader.bridge`, passed to `next` as info only when that is asked
 /// for, else dropped. True when `message` was one of them.
-bool TakeReaderBridgeNote(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message, QtMessageHandler next);
+bool TakeReaderBridgeNote(QtMsgType type, const QMessageLogContext& context, const QString& message,
+                          QtMessageHandler next);
