@@ -50,7 +50,7 @@ log="$dir/run.log"
 mounted=()
 xvfb_pid=
 # leave: everything this run mounted, newest first, and its display.
-# shellcheck disable=SC2317  # run by the trap
+# shellcheck disable=SC2317,SC2329  # run by the trap: older shellcheck says SC2317, newer SC2329
 leave() {
   local index
   for ((index = ${#mounted[@]} - 1; index >= 0; index--)); do
