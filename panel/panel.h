@@ -56,8 +56,9 @@ struct cPanelContext {
 /// run's `context` (none when null). The caller owns the widget. A plain C
 /// signature, so the module's name for it is not mangled and nothing of C++
 /// crosses but pointers.
-using cWebPanelFactory = QWidget* (*)(QWidget* parent, const cPanelBudget* budget,
-                                      const cPanelContext* context);
+using cWebPanelMaker = QWidget*(QWidget* parent, const cPanelBudget* budget,
+                                const cPanelContext* context);
+using cWebPanelFactory = cWebPanelMaker*;
 
 /// The factory's exported name in the module.
 inline constexpr const char* kWebPanelFactoryName = "PellandorCreateWebPanel";
