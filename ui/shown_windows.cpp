@@ -20,10 +20,7 @@ int TShownWindows::indexOfChild(const QAccessibleInterface* child) const {
 QWidgetList TShownWindows::Windows() {
   QWidgetList shown;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->isVisible() && widget->windowType() != Qt::Popup &&
-        widget->windowType() != Qt::Desktop) {
-      shown << widget;
-    }
+    if (widget->isVisible() && widget->windowType() != Qt::Popup) shown << widget;
   }
   return shown;
 }
