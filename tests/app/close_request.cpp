@@ -5,6 +5,7 @@
 // answers by closing; the display needs no window manager for it.
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
