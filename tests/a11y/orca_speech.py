@@ -64,25 +64,31 @@ def Words(said):
 failures = []
 
 
-def Check(what, held, heard):
-    """Reports one check; the run fails at its end (Finish) if any did not hold."""
+def Check(what, held, heard="", detail="Orca said"):
+    """Reports one check: when it did not hold, what was `heard` after `detail`. The run
+    fails at its end (EndIfFailed) if any did not hold."""
     if held:
         Ok(what)
     else:
-        failures.append(f"{what}: Orca said {heard}")
-        print(f"NOT SO: {what}: Orca said {heard}")
+        failure = f"{what}: {detail} {heard}" if detail else f"{what}: {heard}"
+        failures.append(failure)
+        print(f"NOT SO: {failure}")
+
+
+def EndIfFailed(summary):
+    """Ends the run failed, with `summary` and each failed check, if any check did not hold."""
+    if failures:
+        print(f"FAILED: {len(failures)} {summary}", file=sys.stderr)
+        for failure in failures:
+            print("  " + failure, file=sys.stderr)
+        sys.exit(1)
 
 
 def Finish(orca):
     """Prints Orca's whole transcript, and ends the run failed if a check did not hold."""
     print("Orca's transcript:")
     print(orca.Transcript())
-    if failures:
-        print(f"FAILED: {len(failures)} of Orca's utterances were not as they must be:",
-              file=sys.stderr)
-        for failure in failures:
-            print("  " + failure, file=sys.stderr)
-        sys.exit(1)
+    EndIfFailed("of Orca's utterances were not as they must be:")
 
 
 class Orca:
