@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "page_lines.h"
+
 namespace {
 
 std::vector<const QObject*>& Panes() {
@@ -66,6 +68,8 @@ class cPanelPane : public QAccessibleWidget {
       QAccessibleInterface* child = QAccessibleWidget::child(index);
       if (child && child->role() == QAccessible::StaticText) shown.push_back(child);
     }
+    // Last: Orca takes a panel whose first child is such an object for a mere layout.
+    if (QAccessibleInterface* line = PageLineRead(*widget())) shown.push_back(line);
     return shown;
   }
 };
