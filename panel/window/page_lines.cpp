@@ -160,9 +160,12 @@ class cLineKeys : public QObject {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
     if (key->key() != Qt::Key_Down && key->key() != Qt::Key_Up) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
+    // A key the page leaves alone goes on to the widgets around it: it is read once,
+    // on its way to the widget that has the focus.
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != focus) return false;
     for (const std::unique_ptr<cReading>& reading : Readings()) {
-      if (widget && reading->control && reading->control->isAncestorOf(widget)) {
+      if (reading->control && reading->control->isAncestorOf(focus)) {
         Step(*reading, key->key() == Qt::Key_Down ? 1 : -1);
       }
     }
