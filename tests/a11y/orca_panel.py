@@ -28,29 +28,11 @@ GAME_WORDS = re.compile(CELL + r"|剩余时间：\d|得分：\d|农地大小：\
 # with Orca's own role words and nothing more.
 TAB_ONLY = re.compile(r"^(?:tab|网页(?: \w+)?|" + TITLE + r"(?: \w+)*)$")
 RESTARTED = "网页已重新启动"
-WAIT = 10  # seconds: Orca speaks within a few hundred milliseconds of a key
-
-
-def Said(orca, keys, until, seconds=WAIT):
-    """Sends `keys`, waits for an utterance `until` finds and for Orca to fall quiet."""
-    mark = orca.Mark()
-    orca.Keys(*keys)
-    orca.WaitFor(until, mark, seconds)
-    return orca.Quiet(mark, 1.5, seconds)
-
-
-def ReadWindow(orca, until):
-    """Flat review's say-all (keypad plus twice) up to a line `until` finds, and flat
-    review left again. Orca builds its review of the whole window first, which on a
-    loaded machine takes a few seconds."""
-    said = Said(orca, ["KP_Add", "KP_Add"], until, 40)
-    Said(orca, ["KP_Subtract"], r"Leaving flat review")
-    return said
 
 
 def Escape(orca, cursor):
     """Esc from the panel: the farm as it was left, the cursor on the same cell."""
-    said = Said(orca, ["Escape"], CELL)
+    said = orca.SaidAfter(["Escape"], CELL)
     Check(f"Esc from the panel says the cursor's cell, {cursor}, and no other",
           re.findall(CELL, " ".join(said)) == [cursor], said)
 
@@ -83,19 +65,19 @@ def main():
     cursor = re.findall(CELL, orca.Since(0)[-1])[-1]  # the cell Start put the cursor on
 
     # The window's review from the farm: the farm's lines, never the page's text among them.
-    said = ReadWindow(orca, r"\d+列9行")
+    said = orca.ReviewWindow(r"\d+列9行")
     Check("the window's review reads the farm", any(re.search(CELL, s) for s in said), said)
     Check("the window's review reads nothing of the page",
           not any(PAGE_TEXT in s for s in said), said)
 
     # Tab: the panel's name and the page's title at once, and nothing of the page's text.
-    said = Said(orca, ["Tab"], TITLE)
+    said = orca.SaidAfter(["Tab"], TITLE)
     Check("Tab into the panel says 网页", any(s.startswith("网页") for s in said), said)
     Check("Tab into the panel says the title and nothing else",
           all(TAB_ONLY.match(Words(s)) for s in said), said)
 
     # The panel's review: the page's lines alone, from the top down, no farm row between.
-    said = ReadWindow(orca, re.escape(PAGE_TEXT))
+    said = orca.ReviewWindow(re.escape(PAGE_TEXT))
     Check("the panel's review reads none of the game's cells or labels",
           not any(GAME_WORDS.search(s) for s in said), said)
     first = [next((i for i, s in enumerate(said) if Words(s) == Words(line)), -1)
@@ -105,8 +87,8 @@ def main():
     Escape(orca, cursor)
 
     # Down and Up read the page a line at a time from the top, its keys section too.
-    Said(orca, ["Tab"], TITLE)
-    heard = [Said(orca, [key], ".")[-1] for key in ["Down", "Down", "Up"]]
+    orca.SaidAfter(["Tab"], TITLE)
+    heard = [orca.SaidAfter([key], ".")[-1] for key in ["Down", "Down", "Up"]]
     Check("Down, Down, Up read the page's first lines",
           [Words(s) for s in heard] == [Words(line) for line in FIRST_LINES[:2] + FIRST_LINES[:1]],
           heard)
@@ -134,7 +116,7 @@ def main():
     Check("the restart is told once", sum(RESTARTED in s for s in said) == 1, said)
     Check("nothing of the page is said", not any("网页" in s and RESTARTED not in s for s in said),
           said)
-    said = Said(orca, ["Down"], CELL)
+    said = orca.SaidAfter(["Down"], CELL)
     Check("Down after the restart says one cell of the farm",
           len(re.findall(CELL, " ".join(said))) == 1, said)
 

@@ -6,6 +6,8 @@
     mark = orca.Mark()
     orca.Keys("space")
     orca.WaitFor(r"当前：", mark)              # the first utterance since `mark` that matches
+    orca.SaidAfter(["Tab"], r"网页")           # keys, and all Orca said until it fell quiet
+    orca.ReviewWindow(r"9行")                  # flat review's reading of the whole window
     orca.Since(mark)                          # every utterance since `mark`
     orca.Transcript()                         # all of them, with the keys sent between
     orca.Brailled()                           # every braille line Orca wrote, in order
@@ -172,6 +174,22 @@ class Orca:
             elif time.monotonic() - since >= seconds:
                 break
         return self.Since(mark)
+
+    def SaidAfter(self, keys, until, seconds=10):
+        """Sends `keys`, waits for an utterance `until` finds and for Orca to fall quiet, and
+        returns what it said. Orca speaks within a few hundred milliseconds of a key."""
+        mark = self.Mark()
+        self.Keys(*keys)
+        self.WaitFor(until, mark, seconds)
+        return self.Quiet(mark, 1.5, seconds)
+
+    def ReviewWindow(self, until):
+        """Flat review's say-all (keypad plus twice) up to a line `until` finds, and flat
+        review left again. Orca builds its review of the whole window first, which on a
+        loaded machine takes a few seconds."""
+        said = self.SaidAfter(["KP_Add", "KP_Add"], until, 40)
+        self.SaidAfter(["KP_Subtract"], r"Leaving flat review")
+        return said
 
     def StartOnTheFarm(self):
         """The window takes the focus (开始 has the keys), and Start: the farm takes them."""
