@@ -13,7 +13,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_speech import Check, Finish, Orca, Words  # noqa: E402
-from orca_words import Spoken  # noqa: E402
 
 CELL = r"\d+列\d+行"
 PAGE_TEXT = "按「开始」，游戏发出一串水渠砖块"  # a paragraph of the game's own page
