@@ -106,21 +106,30 @@ __attribute__((no_sanitize("vptr"))) QAccessibleInterface* PageDocument(const QW
   return nullptr;
 }
 
-// The `wanted`th line of the page (from 0), walking its objects in order no
-// further than it: the page's text objects with words, the engine's leaves.
+// The `wanted`th line of the page (from 0): the page's text objects with words,
+// the engine's leaves, in order. The walk goes no further than the line, and
+// asks for one child at a time, so a page of 200,000 nodes costs a key no more
+// than its lines up to the one read.
 __attribute__((no_sanitize("vptr"))) QAccessibleInterface* Line(QAccessibleInterface* document,
                                                                 int wanted) {
-  std::vector<QAccessibleInterface*> waiting{document};
+  struct cAt {
+    QAccessibleInterface* object;
+    int next;  // the child to walk next
+  };
+  std::vector<cAt> path{{document, 0}};
   int seen = -1;
-  while (!waiting.empty()) {
-    QAccessibleInterface* object = waiting.back();
-    waiting.pop_back();
-    if (object->role() == QAccessible::StaticText && object->childCount() == 0 &&
+  while (!path.empty()) {
+    QAccessibleInterface* object = path.back().object;
+    const int next = path.back().next++;
+    const int children = object->childCount();
+    if (next == 0 && children == 0 && object->role() == QAccessible::StaticText &&
         !object->text(QAccessible::Name).trimmed().isEmpty() && ++seen == wanted) {
       return object;
     }
-    for (int index = object->childCount() - 1; index >= 0; --index) {
-      if (QAccessibleInterface* child = object->child(index)) waiting.push_back(child);
+    if (next >= children) {
+      path.pop_back();
+    } else if (QAccessibleInterface* child = object->child(next)) {
+      path.push_back({child, 0});
     }
   }
   return nullptr;
@@ -132,7 +141,7 @@ __attribute__((no_sanitize("vptr"))) void Tell(cReading& reading, const QString&
                                                QPoint place) {
   if (reading.told != 0) QAccessible::deleteAccessibleInterface(reading.told);
   reading.twin = 1 - reading.twin;
-  reading.told = QAccessible::registerAccessibleInterface(
+  reading.told = QAccessible::registerAccessibleInterface(  // Qt owns it from here
       new cLineAccessible(*reading.control, words, place + QPoint(reading.twin, 0)));
   QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(reading.control.data());
   QAccessibleEvent focused(pane, QAccessible::Focus);
