@@ -14,6 +14,7 @@
 #include "form_view.h"
 #include "placed_widgets.h"
 #include "shown_windows.h"
+#include "window_accessible.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::vector<QPointer<TFormReader>>& Readers() {
 
 QAccessibleInterface* ObjectOf(const cFormView& view, QObject* object) {
   if (object == &view.window) {
-    return new TWithoutCaptions(&view.window, QAccessible::Window, view.captions);
+    return new TWindowAccessible(&view.window, view.captions, view.panel);
   }
   for (QWidget* box : view.boxes) {
     if (object == box) return new TWithoutCaptions(box, QAccessible::Grouping, view.captions);

@@ -53,6 +53,9 @@ struct cFormView {
   cFormNews& news;
   /// The push buttons, spoken as Qt speaks them, placed on the screen as it shows them.
   std::vector<QAbstractButton*> buttons;
+  /// The web panel: a region of its own, whose page a reader meets only while
+  /// the keys are in it, and then alone.
+  QWidget& panel;
 
   const cGame& Game() const { return *screen.game; }
 };

@@ -179,7 +179,8 @@ cFormView TForm1::View() {
           {&Label2, &Label3, &Label4},
           {&GroupBox1},
           news,
-          {&Button1, &Button2}};
+          {&Button1, &Button2},
+          WebBrowser1};
 }
 
 void TForm1::BuildControls() {

@@ -24,25 +24,14 @@ std::vector<QPointer<QWidget>>& Waiting() {
   return waiting;
 }
 
-QAccessible::UpdateHandler before = nullptr;
-void Watch(QAccessibleEvent* event);
-
 bool IsWaiting(const QWidget& control) {
   return std::find(Waiting().begin(), Waiting().end(), &control) != Waiting().end();
 }
 
-// Only while a panel waits is every event of the process's looked at.
 void StopWaiting(const QWidget* control) {
   std::erase_if(Waiting(), [control](const QPointer<QWidget>& waiting) {
     return waiting.isNull() || waiting == control;
   });
-  if (Waiting().empty()) QAccessible::installUpdateHandler(before);
-}
-
-void StartWaiting(QWidget& control) {
-  if (IsWaiting(control)) return;
-  if (Waiting().empty()) before = QAccessible::installUpdateHandler(Watch);
-  Waiting().emplace_back(&control);
 }
 
 // The waiting panel an object of the engine's lies in: its page's objects
@@ -61,19 +50,36 @@ __attribute__((no_sanitize("vptr"))) QWidget* PanelOf(QAccessibleInterface* obje
   return nullptr;
 }
 
-// Every accessibility event passes here while a panel waits, and goes on to
-// whoever had it before: the platform's bridge to the reader, when nobody did.
+// The handler that had the process's accessibility events before ours.
+QAccessible::UpdateHandler before = nullptr;
+
+// Qt hands an event to its bridge to the platform's reader only while no
+// handler is installed, and offers no other way to reach that bridge. So
+// where nobody had the events before, the handler installed now (ours, or one
+// installed over ours later, which passes them on to ours) steps aside for
+// this one event and is put back just as it was.
+void PassOn(QAccessibleEvent* event) {
+  if (before != nullptr) return before(event);
+  const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(installed);
+}
+
+// Every accessibility event of the process passes here, once a panel has
+// been entered with a reader listening, and goes on to whoever had it before.
+// Taken out again, it would drop any handler installed over it since, so it
+// stays; it only compares an event's type while no panel waits.
 void Watch(QAccessibleEvent* event) {
-  if (event->type() == QAccessible::Focus) {
+  if (event->type() == QAccessible::Focus && !Waiting().empty()) {
     if (QWidget* entered = PanelOf(event->accessibleInterface())) StopWaiting(entered);
   }
-  if (before != nullptr) {
-    before(event);
-    return;
-  }
-  QAccessible::installUpdateHandler(nullptr);
-  QAccessible::updateAccessibility(event);
-  if (!Waiting().empty()) QAccessible::installUpdateHandler(Watch);
+  PassOn(event);
+}
+
+void StartWaiting(QWidget& control) {
+  static const bool watching = (before = QAccessible::installUpdateHandler(Watch), true);
+  (void)watching;
+  if (!IsWaiting(control)) Waiting().emplace_back(&control);
 }
 
 bool HoldsTheKeys(const QWidget& control) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "page_lines.h"
+
 namespace {
 
 std::vector<const QObject*>& Panes() {
@@ -15,12 +17,16 @@ std::vector<const QObject*>& Panes() {
   return panes;
 }
 
-// The page is a region of its own, never part of the window's lines: a
-// reader's review of the window from the game's controls (Orca's flat review
-// walks every object shown, and puts those at the same height on one line)
-// meets the pane and its own words only, so nothing a page draws beside the
-// farm can pass for a cell, the score or the game's news. The page's objects
-// are there while the keys are in the panel.
+// The page is a region of its own, never part of the window's lines: the
+// pane's children are its own words (a fault it shows) only. While the keys
+// are in the panel, the window it lies in holds the page among its own
+// objects in place of the game's controls, so a reader's review (Orca's flat
+// review walks every object shown, and puts those at the same height on one
+// line) reads the page alone, and from the game's controls never meets it:
+// nothing a page draws beside the farm can pass for a cell, the score or the
+// game's news. And a reader naming the pane on the way into the page says its
+// name alone: Orca reads out every sentence of three words or more that lies
+// under a panel it names.
 class cPanelPane : public QAccessibleWidget {
  public:
   explicit cPanelPane(QWidget* control) : QAccessibleWidget(control, QAccessible::Pane) {}
@@ -56,14 +62,14 @@ class cPanelPane : public QAccessibleWidget {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && widget()->isAncestorOf(focus);
   }
-  // The page only with the keys in the panel; the panel's own words always.
   std::vector<QAccessibleInterface*> Shown() const {
     std::vector<QAccessibleInterface*> shown;
-    const bool inside = HoldsTheKeys();
     for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
       QAccessibleInterface* child = QAccessibleWidget::child(index);
-      if (child && (inside || child->role() == QAccessible::StaticText)) shown.push_back(child);
+      if (child && child->role() == QAccessible::StaticText) shown.push_back(child);
     }
+    // Last: Orca takes a panel whose first child is such an object for a mere layout.
+    if (QAccessibleInterface* line = PageLineRead(*widget())) shown.push_back(line);
     return shown;
   }
 };

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "page_lines.h"
 #include "pane_entry.h"
 #include "panel/panel.h"
 #include "panel_fault.h"
@@ -20,6 +21,7 @@ TWebBrowser::TWebBrowser(QWidget* parent, const QString& modulePath)
     : QWidget(parent), modulePath(modulePath) {
   ReadAsPane(*this);
   AnnounceEntries(*this);
+  ReadPageByLines(*this);
 }
 
 TWebBrowser::~TWebBrowser() { ForgetPane(*this); }

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-# A page of tens of thousands of nodes in the web panel, with Orca listening.
+# Pages in the web panel with Orca listening: one that mimics the farm, and huge ones.
 # SPDX-License-Identifier: MIT
 """Usage: orca_large_page.py ORCA_DEBUG_FILE WINDOW_ID DEBUGGING_PORT NODES...
 
-For each count of nodes: the panel is sent to a page of that many, made by its
-script and served by the test; Tab from the farm says the panel's name and the
+First the panel is sent to a page that draws the game's words beside the farm's
+rows 5 to 9: no review of the window puts them on a line with the farm's cells or
+the game's labels, from the farm or from the panel. Then for each count of nodes:
+the panel is sent to a page of that many, made by its script and served by the test; Tab from the farm says the panel's name and the
 page's title at once (the page's, or the game's own page's where the panel renewed
 it over its budget), Escape brings the keys back to the farm, and the farm
 plays on. Every check is made and reported; the run fails at the end if any did."""
@@ -38,14 +40,44 @@ def Nodes(count):
     ).encode()
 
 
+# A page's words that would pass for the game's: cells beside the farm's rows, a score.
+BESIDE = ("<!doctype html><title>beside</title><body style='font-size: 40px'>" + "".join(
+    f"<p>第1列第{row}行：水渠，开口朝上、下、左、右，已灌溉</p>" for row in range(5, 10))
+    + "<p>游戏结束。得分：999</p>").encode()
+PAGE_WORDS = re.compile(r"第1列第\d行|得分：999")
+# The game's own cells and labels (its score is not the page's 999).
+GAME_LINE = re.compile(CELL + r"|剩余时间：\d|得分：(?!999)\d|农地大小：\d|待铺的水渠|^DIG$")
+
+
+def Beside(orca, steer, pages):
+    """The page beside the farm, reviewed from the farm and from the panel."""
+    steer.Go(pages.Url("/beside.htm"))
+    deadline = time.monotonic() + 60
+    while steer.Title() != "beside" and time.monotonic() < deadline:
+        time.sleep(0.2)
+    Check("the page beside the farm is shown", steer.Title() == "beside", steer.Title())
+    said = orca.ReviewWindow(r"\d+列9行")
+    Check("the farm's review reads its cells", any(re.search(CELL, s) for s in said), said)
+    Check("the farm's review reads none of the page's words",
+          not any(PAGE_WORDS.search(s) for s in said), said)
+    orca.SaidAfter(["Tab"], "beside")
+    said = orca.ReviewWindow(r"第1列第\d行")
+    Check("the panel's review reads the page", any(PAGE_WORDS.search(s) for s in said), said)
+    Check("the panel's review reads none of the farm's cells or the game's labels",
+          not any(GAME_LINE.search(s) for s in said), said)
+    orca.SaidAfter(["Escape"], CELL)
+
+
 def main():
     orca = Orca(sys.argv[1], sys.argv[2])
     port = int(sys.argv[3])
     counts = [int(count) for count in sys.argv[4:]]
-    pages = PageServer({f"/{count}.htm": Nodes(count) for count in counts})
+    pages = PageServer({**{f"/{count}.htm": Nodes(count) for count in counts},
+                        "/beside.htm": BESIDE})
     steer = PageSteer(port)
 
     orca.StartOnTheFarm()
+    Beside(orca, steer, pages)
 
     for count in counts:
         title = f"{count} nodes"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# The web panel with Orca listening: its own region, its name first, and a renderer that dies.
+# The web panel with Orca: its own region, its name first, its lines, a renderer that dies.
 # SPDX-License-Identifier: MIT
 """Usage: orca_panel.py ORCA_DEBUG_FILE WINDOW_ID WINDOW_X WINDOW_Y GAME_PID
 
@@ -12,31 +12,28 @@ import signal
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_speech import Check, Finish, Orca  # noqa: E402
-from orca_words import Spoken  # noqa: E402
+from orca_speech import Check, Finish, Orca, Words  # noqa: E402
 
 CELL = r"\d+列\d+行"
 PAGE_TEXT = "按「开始」，游戏发出一串水渠砖块"  # a paragraph of the game's own page
 TITLE = r"Pellandor · 玩法"
+# The page's first lines, in its order, and a line of its keys section, its last.
+FIRST_LINES = ["Pellandor · 挖渠灌田", "Lay the ditches, water the farm.", "开始"]
+KEYS_LINE = "从本网页回到农地"
+# The game's own controls and numbers, which no line of the page may hold (the page
+# itself speaks of 重设农地 and 农地大小 in its sentences).
+GAME_WORDS = re.compile(CELL + r"|剩余时间：\d|得分：\d|农地大小：\d|待铺的水渠|^DIG$|^重设农地(?: 开始)?$")
+# Tab into the panel: Orca's echo of the key, the panel's name, the page's title, each
+# with Orca's own role words and nothing more.
+TAB_ONLY = re.compile(r"^(?:tab|网页(?: \w+)?|" + TITLE + r"(?: \w+)*)$")
 RESTARTED = "网页已重新启动"
-WAIT = 10  # seconds: Orca speaks within a few hundred milliseconds of a key
 
 
-def Said(orca, keys, until, seconds=WAIT):
-    """Sends `keys`, waits for an utterance `until` finds and for Orca to fall quiet."""
-    mark = orca.Mark()
-    orca.Keys(*keys)
-    orca.WaitFor(until, mark, seconds)
-    return orca.Quiet(mark, 1.5, seconds)
-
-
-def ReadWindow(orca, until):
-    """Flat review's say-all (keypad plus twice) up to a line `until` finds, and flat
-    review left again. Orca builds its review of the whole window first, which on a
-    loaded machine takes a few seconds."""
-    said = Said(orca, ["KP_Add", "KP_Add"], until, 40)
-    Said(orca, ["KP_Subtract"], r"Leaving flat review")
-    return said
+def Escape(orca, cursor):
+    """Esc from the panel: the farm as it was left, the cursor on the same cell."""
+    said = orca.SaidAfter(["Escape"], CELL)
+    Check(f"Esc from the panel says the cursor's cell, {cursor}, and no other",
+          re.findall(CELL, " ".join(said)) == [cursor], said)
 
 
 def Renderers(game):
@@ -64,20 +61,47 @@ def main():
     orca = Orca(sys.argv[1], sys.argv[2])
     game = int(sys.argv[5])
     orca.StartOnTheFarm()
+    cursor = re.findall(CELL, orca.Since(0)[-1])[-1]  # the cell Start put the cursor on
 
     # The window's review from the farm: the farm's lines, never the page's text among them.
-    said = ReadWindow(orca, r"\d+列9行")
+    said = orca.ReviewWindow(r"\d+列9行")
     Check("the window's review reads the farm", any(re.search(CELL, s) for s in said), said)
     Check("the window's review reads nothing of the page",
           not any(PAGE_TEXT in s for s in said), said)
 
-    # Tab: the panel's name and the page's title at once, then the page in the review.
-    said = Said(orca, ["Tab"], Spoken("网页", "panel"))
-    Check("Tab into the panel says the title", any(re.search(TITLE, s) for s in said), said)
-    said = ReadWindow(orca, re.escape(PAGE_TEXT))
-    Check("no line of the panel's review has both a cell and the page's text",
-          not any(re.search(CELL, s) and PAGE_TEXT in s for s in said), said)
-    Said(orca, ["Escape"], r"农地|\d+列\d+行")  # back on the farm: its name or its cell
+    # Tab: the panel's name and the page's title at once, and nothing of the page's text.
+    said = orca.SaidAfter(["Tab"], TITLE)
+    Check("Tab into the panel says 网页", any(s.startswith("网页") for s in said), said)
+    Check("Tab into the panel says the title and nothing else",
+          all(TAB_ONLY.match(Words(s)) for s in said), said)
+
+    # The panel's review: the page's lines alone, from the top down, no farm row between.
+    said = orca.ReviewWindow(re.escape(PAGE_TEXT))
+    Check("the panel's review reads none of the game's cells or labels",
+          not any(GAME_WORDS.search(s) for s in said), said)
+    first = [next((i for i, s in enumerate(said) if Words(s) == Words(line)), -1)
+             for line in FIRST_LINES]
+    Check("the panel's review reads the page from the top down",
+          -1 not in first and first == sorted(first), said)
+    Escape(orca, cursor)
+
+    # Down and Up read the page a line at a time from the top, its keys section too.
+    orca.SaidAfter(["Tab"], TITLE)
+    heard = [orca.SaidAfter([key], ".")[-1] for key in ["Down", "Down", "Up"]]
+    Check("Down, Down, Up read the page's first lines",
+          [Words(s) for s in heard] == [Words(line) for line in FIRST_LINES[:2] + FIRST_LINES[:1]],
+          heard)
+    # A key at a time: Orca says only the last of focus changes that come faster than it speaks.
+    said = []
+    while len(said) < 200 and not (said and Words(said[-1]) == "页尾"):
+        mark = orca.Mark()
+        orca.Keys("Down")
+        said.append(orca.WaitFor(".", mark))
+    Check("Down reads on to the page's keys section, then its end",
+          any(KEYS_LINE in s for s in said) and Words(said[-1]) == "页尾", said)
+    Check("the page's lines read by Down hold none of the game's cells or labels",
+          not any(GAME_WORDS.search(s) for s in said), said)
+    Escape(orca, cursor)
 
     # The renderer dies mid-game: one line, and the keys stay on the farm.
     renderers = Renderers(game)
@@ -91,7 +115,7 @@ def main():
     Check("the restart is told once", sum(RESTARTED in s for s in said) == 1, said)
     Check("nothing of the page is said", not any("网页" in s and RESTARTED not in s for s in said),
           said)
-    said = Said(orca, ["Down"], CELL)
+    said = orca.SaidAfter(["Down"], CELL)
     Check("Down after the restart says one cell of the farm",
           len(re.findall(CELL, " ".join(said))) == 1, said)
 

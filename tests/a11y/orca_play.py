@@ -125,9 +125,12 @@ def FlatReviewSayAll(orca):
     return said
 
 
+LABELS = ("剩余时间", "得分", "农地大小")  # the labels read with their numbers
+
+
 def LabelsReadOnce(said, what):
     """Each label spoken with its value names itself once: 得分：6, not 得分 得分：6."""
-    for name in ("剩余时间", "得分", "农地大小"):
+    for name in LABELS:
         lines = [s for s in said if re.search(name + r"：\d+", s)]
         Check(f"{what}: the label {name} is read", bool(lines), said)
         Check(f"{what}: the label {name} is read once", all(s.count(name) == 1 for s in lines),
@@ -253,11 +256,13 @@ def main():
     said = orca.Quiet(mark, 0.8)
     LabelsReadOnce(said, "flat review line by line")
     orca.Keys("KP_Subtract")
+    LabelsReadOnce(orca.ReviewWindow(r"农地大小："), "flat review's say-all")
 
-    # The web panel: announced as the panel with its page's title, read, and left.
+    # The web panel: announced as the panel with its page's title, read alone, and left.
     Step(orca, "Tab into the web panel", ["Tab"], [Spoken("网页", "panel"), r"Pellandor · 玩法"])
     said = FlatReviewSayAll(orca)
-    LabelsReadOnce(said, "flat review's say-all")
+    Check("flat review's say-all in the panel reads none of the game's labels",
+          not any(re.search(name + r"：\d+", s) for name in LABELS for s in said), said)
     Step(orca, "Esc back to the farm", ["Escape"], BACK_ON_FARM)
     Step(orca, "Tab into the web panel again", ["Tab"], [Spoken("网页", "panel")])
     Step(orca, "F6 back to the farm", ["F6"], BACK_ON_FARM)

@@ -15,6 +15,7 @@ Prints, for each game, the score of both, key presses per placement, characters
 presented, and key → presentation latency (median, p99)."""
 
 import datetime
+import functools
 import os
 import re
 import statistics
@@ -23,7 +24,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_speech import Ok, Orca, Words  # noqa: E402
+from orca_speech import Check, EndIfFailed, Orca, Words  # noqa: E402
 
 SIZES = (5, 9)
 PATIENCE = 20  # seconds for one answer, on a loaded machine
@@ -39,15 +40,8 @@ END = re.compile(r"铺完：(\d+)格中(\d+)格有水，得分：(\d+)")
 ECHO = {"j", "e", "s", "w", "n", "space", "tab", "left shift", "home", "end"}
 BRAILLE_ITEM = re.compile(r"Pellandor frame 农地，\d行\d列 canvas (.*)$")
 
-failures = []
-
-
-def Check(what, held, detail=""):
-    if held:
-        Ok(what)
-    else:
-        failures.append(f"{what}: {detail}")
-        print(f"NOT SO: {what}: {detail}")
+# The player's checks show what it knew, which is more than what Orca said last.
+Check = functools.partial(Check, detail="")
 
 
 def Tile(text):
@@ -298,11 +292,7 @@ def main():
               f"{Percentile(lat, 0.99):.0f} ms p99 over {len(lat)} keys")
         Check(f"{game['size']} × {game['size']}: at most 2.5 keys a placement",
               game["keys"] <= 2.5 * game["placements"], game["keys"])
-    if failures:
-        print(f"FAILED: {len(failures)} checks", file=sys.stderr)
-        for failure in failures:
-            print("  " + failure, file=sys.stderr)
-        sys.exit(1)
+    EndIfFailed("checks")
 
 
 if __name__ == "__main__":

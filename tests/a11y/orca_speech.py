@@ -6,6 +6,8 @@
     mark = orca.Mark()
     orca.Keys("space")
     orca.WaitFor(r"当前：", mark)              # the first utterance since `mark` that matches
+    orca.SaidAfter(["Tab"], r"网页")           # keys, and all Orca said until it fell quiet
+    orca.ReviewWindow(r"9行")                  # flat review's reading of the whole window
     orca.Since(mark)                          # every utterance since `mark`
     orca.Transcript()                         # all of them, with the keys sent between
     orca.Brailled()                           # every braille line Orca wrote, in order
@@ -64,25 +66,31 @@ def Words(said):
 failures = []
 
 
-def Check(what, held, heard):
-    """Reports one check; the run fails at its end (Finish) if any did not hold."""
+def Check(what, held, heard="", detail="Orca said"):
+    """Reports one check: when it did not hold, what was `heard` after `detail`. The run
+    fails at its end (EndIfFailed) if any did not hold."""
     if held:
         Ok(what)
     else:
-        failures.append(f"{what}: Orca said {heard}")
-        print(f"NOT SO: {what}: Orca said {heard}")
+        failure = f"{what}: {detail} {heard}" if detail else f"{what}: {heard}"
+        failures.append(failure)
+        print(f"NOT SO: {failure}")
+
+
+def EndIfFailed(summary):
+    """Ends the run failed, with `summary` and each failed check, if any check did not hold."""
+    if failures:
+        print(f"FAILED: {len(failures)} {summary}", file=sys.stderr)
+        for failure in failures:
+            print("  " + failure, file=sys.stderr)
+        sys.exit(1)
 
 
 def Finish(orca):
     """Prints Orca's whole transcript, and ends the run failed if a check did not hold."""
     print("Orca's transcript:")
     print(orca.Transcript())
-    if failures:
-        print(f"FAILED: {len(failures)} of Orca's utterances were not as they must be:",
-              file=sys.stderr)
-        for failure in failures:
-            print("  " + failure, file=sys.stderr)
-        sys.exit(1)
+    EndIfFailed("of Orca's utterances were not as they must be:")
 
 
 class Orca:
@@ -166,6 +174,22 @@ class Orca:
             elif time.monotonic() - since >= seconds:
                 break
         return self.Since(mark)
+
+    def SaidAfter(self, keys, until, seconds=10):
+        """Sends `keys`, waits for an utterance `until` finds and for Orca to fall quiet, and
+        returns what it said. Orca speaks within a few hundred milliseconds of a key."""
+        mark = self.Mark()
+        self.Keys(*keys)
+        self.WaitFor(until, mark, seconds)
+        return self.Quiet(mark, 1.5, seconds)
+
+    def ReviewWindow(self, until):
+        """Flat review's say-all (keypad plus twice) up to a line `until` finds, and flat
+        review left again. Orca builds its review of the whole window first, which on a
+        loaded machine takes a few seconds."""
+        said = self.SaidAfter(["KP_Add", "KP_Add"], until, 40)
+        self.SaidAfter(["KP_Subtract"], r"Leaving flat review")
+        return said
 
     def StartOnTheFarm(self):
         """The window takes the focus (开始 has the keys), and Start: the farm takes them."""

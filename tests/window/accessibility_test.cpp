@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 #include "form_fixture.h"
@@ -137,6 +139,47 @@ TEST_F(Accessibility, TheWindowIsAFrameAndTheFarmACanvasOfCells) {
   EXPECT_EQ(Farm()->childCount(), 25);
   EXPECT_EQ(Farm()->text(QAccessible::Name), QStringLiteral("农地，5行5列"));
   EXPECT_EQ(Farm()->child(2)->text(QAccessible::Name), QStringLiteral("水源，3列1行"));
+}
+
+// While the keys are in the web panel, a reader's review of the window meets the page
+// alone; from anywhere else it never meets the page, and the panel, named on the way
+// in, holds none of it: nothing a page shows shares a line with a cell or a label.
+TEST_F(Accessibility, TheWindowHoldsThePageAloneWhileThePanelHasTheKeys) {
+  // Stands in for the engine's view, with words a page might draw beside the farm.
+  auto* page = new QPushButton(QStringLiteral("得分：999"), &form->WebBrowser1);
+  page->show();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(&form->WebBrowser1);
+  QAccessibleInterface* pageFace = QAccessible::queryAccessibleInterface(page);
+  const auto children = [window] {
+    std::vector<QObject*> objects;
+    for (int i = 0; i < window->childCount(); ++i) {
+      objects.push_back(window->child(i)->object());
+      EXPECT_EQ(window->indexOfChild(window->child(i)), i);
+    }
+    return objects;
+  };
+  const auto holds = [](const std::vector<QObject*>& objects, const QObject* object) {
+    return std::find(objects.begin(), objects.end(), object) != objects.end();
+  };
+  for (QWidget* keys : {static_cast<QWidget*>(&form->ImgFarm), static_cast<QWidget*>(page),
+                        static_cast<QWidget*>(&form->Button1)}) {
+    keys->setFocus();
+    const std::vector<QObject*> shown = children();
+    const bool inPanel = keys == page;
+    EXPECT_EQ(holds(shown, page), inPanel) << keys->objectName().toStdString();
+    EXPECT_NE(holds(shown, &form->ImgFarm), inPanel);
+    EXPECT_NE(holds(shown, &form->LblScore), inPanel);
+    EXPECT_NE(holds(shown, &form->Button1), inPanel);
+    EXPECT_TRUE(holds(shown, &form->WebBrowser1)) << "the panel is named on the way in";
+    EXPECT_EQ(pane->indexOfChild(pageFace), -1) << "the panel holds none of the page";
+    if (inPanel) {
+      EXPECT_EQ(shown.front(), &form->WebBrowser1);
+      for (QObject* object : shown) {
+        EXPECT_TRUE(object == &form->WebBrowser1 || object->parent() == &form->WebBrowser1);
+      }
+    }
+  }
 }
 
 // A tool that presses rather than types lays a tile with a cell's one action, 铺, as
