@@ -29,7 +29,7 @@ bool IsNoBufferIntegrationNote(const QMessageLogContext& context, const QString&
 
 // Qt 6.8's engine asks OpenGL, then Vulkan, for the GPU's vendor as it starts, whatever
 // it is told to draw with; in a process without OpenGL and on a machine without a
-// Vulkan driver each step fails with a note of its own.
+// Vulkan driver each step fails with a note of its own (Qt 6.11's words are the last two).
 bool IsGpuProbeNote(const QString& note) {
   static const char* const kNotes[] = {
       "QRhiGles2: Failed to create temporary context",
@@ -39,6 +39,8 @@ bool IsGpuProbeNote(const QString& note) {
       "This plugin does not support createPlatformVulkanInstance",  // offscreen
       "QVulkanInstance: Failed to initialize Vulkan",
       "Unable to detect GPU vendor.",
+      "Failed to create RHI for backend: OpenGL",
+      "GPUInfo not initialized on GpuInfoUpdate",
   };
   for (const char* probe : kNotes) {
     if (note == QLatin1String(probe)) return true;
