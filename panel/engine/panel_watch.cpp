@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QWidget>
 
 #include "panel_guard.h"
@@ -59,7 +57,7 @@ bool TPanelWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) {
         if (event->type() == QEvent::MouseButtonPress || lastClick.IsValid()) {
-          lastClick.Start(Renderer());
+          lastClick.Start();
         }
       }
       return false;
@@ -105,14 +103,9 @@ void TPanelWatch::Refuse(QWidget& window) {
 }
 
 bool TPanelWatch::TakeClick() {
-  if (!lastClick.IsValid() || lastClick.Elapsed(Renderer()) >= kClickMilliseconds) return false;
+  if (!lastClick.IsValid() || lastClick.Elapsed() >= kClickMilliseconds) return false;
   if (lastOpen.isValid() && lastOpen.elapsed() < kOpenMilliseconds) return false;
   lastClick.Invalidate();
   lastOpen.start();
   return true;
-}
-
-qint64 TPanelWatch::Renderer() const {
-  const auto* view = qobject_cast<const QWebEngineView*>(parent());
-  return view && view->page() ? view->page()->renderProcessPid() : 0;
 }

@@ -47,8 +47,6 @@ class TPanelWatch : public QObject {
   void WatchAllIn(QObject& object);
   void Refuse(QWidget& window);
 
-  qint64 Renderer() const;
-
   cEngineClock lastClick;  // valid while a click may still open something
   QElapsedTimer lastOpen;
 };

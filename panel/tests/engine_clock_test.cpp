@@ -30,11 +30,11 @@ int EngineMillisecondsWhileHeldUp(qint64& wallMilliseconds) {
   const sched_param idle{};
   if (sched_setscheduler(0, SCHED_IDLE, &idle) != 0) return -1;
   cEngineClock clock;
-  clock.Start(0);
+  clock.Start();
   const auto start = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() - start < kWall) {
   }
-  const qint64 engine = clock.Elapsed(0);
+  const qint64 engine = clock.Elapsed();
   wallMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::steady_clock::now() - start)
                          .count();
