@@ -60,6 +60,7 @@ void TOwnPage::Follow(const QWebEngineLoadingInfo& loading) {
   switch (loading.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
       awaited = loading.url();
+      qCDebug(lcOwnPage, "waiting for an answer from %s", qUtf8Printable(awaited.toString()));
       waited.Start();
       hold.Forget();
       held = false;
