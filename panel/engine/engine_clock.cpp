@@ -8,10 +8,10 @@
 
 namespace {
 
-// What each of the engine's threads has waited for a processor so far, by thread id.
-QHash<qint64, qint64> EngineWaits() {
+// What each thread of `processes` has waited for a processor so far, by thread id.
+QHash<qint64, qint64> WaitsOf(const QList<qint64>& processes) {
   QHash<qint64, qint64> waits;
-  for (const qint64 process : EngineProcesses()) {
+  for (const qint64 process : processes) {
     const QHash<qint64, cThreadTimes> threads = ThreadTimesOf(process);
     for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
       waits.insert(thread.key(), thread->waitedNanoseconds);
@@ -22,16 +22,16 @@ QHash<qint64, qint64> EngineWaits() {
 
 }  // namespace
 
-void cEngineClock::Start() {
+void cEngineClock::Start(const QList<qint64>& processes) {
   wall.start();
-  waitedAtStart = EngineWaits();
+  waitedAtStart = WaitsOf(processes);
 }
 
 // The engine's threads wait for one another: the one held up longest held the engine up
 // at least that long. A thread (or a process) started since Start waited only since then.
-qint64 cEngineClock::Elapsed() const {
+qint64 cEngineClock::Elapsed(const QList<qint64>& processes) const {
   qint64 longest = 0;
-  const QHash<qint64, qint64> now = EngineWaits();
+  const QHash<qint64, qint64> now = WaitsOf(processes);
   for (auto thread = now.cbegin(); thread != now.cend(); ++thread) {
     longest = std::max(longest, thread.value() - waitedAtStart.value(thread.key(), 0));
   }

@@ -6,8 +6,8 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
-#include <utility>
 
+#include "process_costs.h"
 #include "web_schemes.h"
 
 Q_LOGGING_CATEGORY(lcOwnPage, "pellandor.web.own_page", QtWarningMsg)
@@ -61,7 +61,7 @@ void TOwnPage::Follow(const QWebEngineLoadingInfo& loading) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
       awaited = loading.url();
       qCDebug(lcOwnPage, "waiting for an answer from %s", qUtf8Printable(awaited.toString()));
-      waited.Start();
+      waited.Start(EngineProcesses());
       hold.Forget();
       held = false;
       answerTimer.start(kAnswerSeconds * 1000);
@@ -97,13 +97,14 @@ bool TOwnPage::LeftBlank(const QUrl& cancelled) const {
 // engine up, the answer may be in it: the panel looks again a moment later.
 void TOwnPage::GiveUpWaiting() {
   if (page.history()->currentItem().originalUrl() == awaited) return;
-  const bool wasHeld = std::exchange(held, waited.WallElapsed() < kMostWaitMilliseconds && hold.Look());
+  const bool wasHeld = held;
+  held = waited.WallElapsed() < kMostWaitMilliseconds && hold.Look();
   if (held) {
     if (!wasHeld) qCInfo(lcOwnPage, "the machine may be holding the engine up: looking again");
     answerTimer.start(kLookMilliseconds);
     return;
   }
-  const qint64 left = kAnswerSeconds * 1000 - waited.Elapsed();
+  const qint64 left = kAnswerSeconds * 1000 - waited.Elapsed(EngineProcesses());
   if (left > 0) {
     qCInfo(lcOwnPage, "the engine was held up by the machine: %lld ms more for an answer",
            static_cast<long long>(left));

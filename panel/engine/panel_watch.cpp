@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "panel_watch.h"
 
+#include <unistd.h>
+
 #include <QChildEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QWidget>
 
 #include "panel_guard.h"
@@ -57,7 +61,7 @@ bool TPanelWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) {
         if (event->type() == QEvent::MouseButtonPress || lastClick.IsValid()) {
-          lastClick.Start();
+          lastClick.Start(ClickedEngine());
         }
       }
       return false;
@@ -103,9 +107,19 @@ void TPanelWatch::Refuse(QWidget& window) {
 }
 
 bool TPanelWatch::TakeClick() {
-  if (!lastClick.IsValid() || lastClick.Elapsed() >= kClickMilliseconds) return false;
+  const bool clicked =
+      lastClick.IsValid() && lastClick.Elapsed(ClickedEngine()) < kClickMilliseconds;
+  if (!clicked) return false;
   if (lastOpen.isValid() && lastOpen.elapsed() < kOpenMilliseconds) return false;
   lastClick.Invalidate();
   lastOpen.start();
   return true;
+}
+
+// The click goes from the game's process to the page's renderer, which hands it on: the
+// engine's other processes play no part, and are not looked for.
+QList<qint64> TPanelWatch::ClickedEngine() const {
+  const auto* view = qobject_cast<const QWebEngineView*>(parent());
+  const qint64 renderer = view && view->page() ? view->page()->renderProcessPid() : 0;
+  return {getpid(), renderer};
 }

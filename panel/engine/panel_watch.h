@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 
 #include "engine_clock.h"
@@ -46,6 +47,8 @@ class TPanelWatch : public QObject {
   static void KeepInside(QWidget& popup);
   void WatchAllIn(QObject& object);
   void Refuse(QWidget& window);
+
+  QList<qint64> ClickedEngine() const;
 
   cEngineClock lastClick;  // valid while a click may still open something
   QElapsedTimer lastOpen;

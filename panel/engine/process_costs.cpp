@@ -39,7 +39,8 @@ QList<QByteArray> StatFields(const QByteArray& stat) {
 
 QList<qint64> Numbers(const QString& folder) {
   QList<qint64> numbers;
-  for (const QString& entry : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort)) {
+  for (const QString& entry :
+       QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort)) {
     bool number = false;
     const qint64 value = entry.toLongLong(&number);
     if (number) numbers << value;
@@ -91,7 +92,8 @@ QList<qint64> ThreadIds(qint64 pid) {
 std::optional<cThreadTimes> ThreadTimes(qint64 pid, qint64 thread) {
   const QString path = TaskPath(pid, thread);
   const QByteArray stat = Read(path + QLatin1String("stat"));
-  const QList<QByteArray> schedstat = Read(path + QLatin1String("schedstat")).simplified().split(' ');
+  const QList<QByteArray> schedstat =
+      Read(path + QLatin1String("schedstat")).simplified().split(' ');
   if (stat.isEmpty() || schedstat.size() < 3) return std::nullopt;
   return cThreadTimes{.ready = StatFields(stat).value(0) == "R",
                       .ranNanoseconds = schedstat[0].toLongLong(),

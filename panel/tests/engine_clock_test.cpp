@@ -1,5 +1,7 @@
 // The engine's clock and its hold: a wait the machine imposes is seen while it lasts, and left out.
 // SPDX-License-Identifier: MIT
+#include "panel/engine/engine_clock.h"
+
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
@@ -9,9 +11,9 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <thread>
 
-#include "panel/engine/engine_clock.h"
 #include "panel/engine/engine_hold.h"
 
 namespace {
@@ -87,12 +89,12 @@ class cHeldThread {
 
 TEST(EngineClock, LeavesOutTheMachinesHoldOnceOverButCountsATenthOfTheWall) {
   cEngineClock clock;
-  clock.Start();
+  clock.Start({getpid()});
   cHeldThread thread;
   ASSERT_TRUE(thread.Held()) << "the thread could not be pinned or put at the idle class";
   std::this_thread::sleep_for(1500ms);
   thread.LetGo();
-  const qint64 engine = clock.Elapsed();
+  const qint64 engine = clock.Elapsed({getpid()});
   const qint64 wall = clock.WallElapsed();
   EXPECT_LT(engine, wall / 2) << "the engine's " << engine << " ms of " << wall
                               << " on the wall: the hold was counted";
@@ -134,6 +136,10 @@ TEST(EngineHold, SeesAHoldWhileItLasts) {
 // Once a hold is over, or beside a thread that is busy but runs, the look is sure, soon,
 // that nothing holds the engine up, however busy the machine's other processors are.
 enum class cFree { kAfterAHold, kBesideABusyThread };
+
+void PrintTo(cFree free, std::ostream* out) {
+  *out << (free == cFree::kAfterAHold ? "after a hold" : "beside a busy thread");
+}
 
 class EngineHoldFree : public testing::TestWithParam<cFree> {};
 
