@@ -9,7 +9,8 @@
 inline constexpr char kBusThreadName[] = "QDBusConnection";
 
 /// The processor time the game's thread named `name` has used so far, in
-/// nanoseconds; 0 while there is none.
+/// nanoseconds; 0 while there is none. The thread is found by its name once,
+/// and again only once it has ended.
 qint64 OwnThreadCpuNanoseconds(const char* name);
 
 /// The same for the game's D-Bus thread. A screen reader that asks about every

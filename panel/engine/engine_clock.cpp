@@ -6,40 +6,38 @@
 
 #include "process_costs.h"
 
-void cEngineClock::Start(qint64 renderer) {
-  wall.start();
-  startRenderer = renderer;
-  rendererWaited = ThreadWaitNanoseconds(renderer);
-  gameWaited = OwnMainThreadWaitNanoseconds();
-}
-
 namespace {
 
-// A page's own workers can keep its renderer's thread waiting too: however long the
-// engine is held up, a tenth of the wall's time is counted, so a page never stretches
-// a second after a click, or the wait for an answer, past ten of the wall's.
-constexpr qint64 kMostHeldUp = 10;
+// What each thread of `processes` has waited for a processor so far, by thread id.
+QHash<qint64, qint64> WaitsOf(const QList<qint64>& processes) {
+  QHash<qint64, qint64> waits;
+  for (const qint64 process : processes) {
+    const QHash<qint64, cThreadTimes> threads = ThreadTimesOf(process);
+    for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
+      waits.insert(thread.key(), thread->waitedNanoseconds);
+    }
+  }
+  return waits;
+}
 
 }  // namespace
 
-// The renderer's threads wait for one another: the one held up longest held the page up
-// at least that long. A thread (or a renderer) started since Start waited only since then.
-qint64 cEngineClock::RendererWaitedSince(qint64 renderer) const {
-  qint64 longest = 0;
-  const QHash<qint64, qint64> now = ThreadWaitNanoseconds(renderer);
-  for (auto thread = now.cbegin(); thread != now.cend(); ++thread) {
-    const qint64 before = renderer == startRenderer ? rendererWaited.value(thread.key(), 0) : 0;
-    longest = std::max(longest, thread.value() - before);
-  }
-  return longest;
+void cEngineClock::Start(const QList<qint64>& processes) {
+  wall.start();
+  waitedAtStart = WaitsOf(processes);
 }
 
-// Whichever of the game's thread and the renderer waited longer held the engine up at
-// least that long.
-qint64 cEngineClock::Elapsed(qint64 renderer) const {
-  const qint64 rendererSince = RendererWaitedSince(renderer);
-  const qint64 gameSince = OwnMainThreadWaitNanoseconds() - gameWaited;
+// The engine's threads wait for one another: the one held up longest held the engine up
+// at least that long. A thread (or a process) started since Start waited only since then.
+qint64 cEngineClock::Elapsed(const QList<qint64>& processes) const {
+  qint64 longest = 0;
+  const QHash<qint64, qint64> now = WaitsOf(processes);
+  for (auto thread = now.cbegin(); thread != now.cend(); ++thread) {
+    longest = std::max(longest, thread.value() - waitedAtStart.value(thread.key(), 0));
+  }
+  // A page's own workers can keep its renderer's threads waiting too: a tenth of the
+  // wall's time is counted all the same, so a page never stretches a second after a
+  // click, or the wait for an answer, past ten of the wall's.
   const qint64 onTheWall = wall.elapsed();
-  return std::max(onTheWall / kMostHeldUp,
-                  onTheWall - std::max(rendererSince, gameSince) / 1'000'000);
+  return std::max(onTheWall / kMostHeldUp, onTheWall - longest / 1'000'000);
 }

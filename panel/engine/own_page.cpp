@@ -7,6 +7,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 
+#include "process_costs.h"
 #include "web_schemes.h"
 
 Q_LOGGING_CATEGORY(lcOwnPage, "pellandor.web.own_page", QtWarningMsg)
@@ -20,6 +21,14 @@ constexpr const char* kOwnPagePath = ":/pellandor/site/cn/index4prog.htm";
 // turned into a download, or replaced by the next address — leaves the panel
 // as it is, unless that is blank.
 constexpr int kAbortedError = -3;
+
+// How soon the panel looks again at an engine the machine may be holding up.
+constexpr int kLookMilliseconds = 250;
+
+// However long the machine holds the engine up, an address that has shown nothing for
+// this long on the wall is stood in for.
+constexpr qint64 kMostWaitMilliseconds =
+    qint64{TOwnPage::kAnswerSeconds} * 1000 * cEngineClock::kMostHeldUp;
 
 QString OwnPageHtml() {
   QFile file(QString::fromLatin1(kOwnPagePath));
@@ -51,7 +60,10 @@ void TOwnPage::Follow(const QWebEngineLoadingInfo& loading) {
   switch (loading.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
       awaited = loading.url();
-      waited.Start(page.renderProcessPid());
+      qCDebug(lcOwnPage, "waiting for an answer from %s", qUtf8Printable(awaited.toString()));
+      waited.Start(EngineProcesses());
+      hold.Forget();
+      held = false;
       answerTimer.start(kAnswerSeconds * 1000);
       break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
@@ -81,17 +93,26 @@ bool TOwnPage::LeftBlank(const QUrl& cancelled) const {
 
 // A page that has begun to arrive is the page's, however slowly the rest
 // comes: the history holds only what has been shown, by the address asked for
-// (the site may have sent it on, say to https).
+// (the site may have sent it on, say to https). While the machine holds the
+// engine up, the answer may be in it: the panel looks again a moment later.
 void TOwnPage::GiveUpWaiting() {
   if (page.history()->currentItem().originalUrl() == awaited) return;
-  const qint64 left = kAnswerSeconds * 1000 - waited.Elapsed(page.renderProcessPid());
+  const bool wasHeld = held;
+  held = waited.WallElapsed() < kMostWaitMilliseconds && hold.Look();
+  if (held) {
+    if (!wasHeld) qCInfo(lcOwnPage, "the machine may be holding the engine up: looking again");
+    answerTimer.start(kLookMilliseconds);
+    return;
+  }
+  const qint64 left = kAnswerSeconds * 1000 - waited.Elapsed(EngineProcesses());
   if (left > 0) {
     qCInfo(lcOwnPage, "the engine was held up by the machine: %lld ms more for an answer",
            static_cast<long long>(left));
+    hold.Forget();
     answerTimer.start(static_cast<int>(left));
     return;
   }
-  qCInfo(lcOwnPage, "no answer in %d s: stood in", kAnswerSeconds);
+  qCInfo(lcOwnPage, "no answer in %d s of the engine's time: stood in", kAnswerSeconds);
   page.triggerAction(QWebEnginePage::Stop);
   ShowSoon(awaited);
 }

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "engine_clock.h"
+#include "engine_hold.h"
 
 class QWebEngineLoadingInfo;
 class QWebEnginePage;
@@ -27,8 +28,11 @@ bool IsPlaceholderHost(const QUrl& url);
 /// page is never shown.
 ///
 /// The wait for an answer is counted on the engine's clock (cEngineClock),
-/// not the wall's: on a busy machine a page that did answer can take longer
+/// not the wall's, and never ends while the machine is holding the engine up
+/// (cEngineHold): on a busy machine a page that did answer can take longer
 /// than kAnswerSeconds to be shown; it is never taken for one that did not.
+/// Only after kAnswerSeconds times cEngineClock::kMostHeldUp of the wall's
+/// does the own page stand in however held the engine is.
 class TOwnPage : public QObject {
  public:
   static constexpr int kAnswerSeconds = 10;
@@ -48,4 +52,6 @@ class TOwnPage : public QObject {
   QTimer answerTimer;  // runs while an address has sent no answer yet
   QUrl awaited;
   cEngineClock waited;  // since the awaited address was asked for
+  cEngineHold hold;
+  bool held = false;  // the last look found the engine held up
 };

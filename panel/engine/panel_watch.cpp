@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "panel_watch.h"
 
+#include <unistd.h>
+
 #include <QChildEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -59,7 +61,7 @@ bool TPanelWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) {
         if (event->type() == QEvent::MouseButtonPress || lastClick.IsValid()) {
-          lastClick.Start(Renderer());
+          lastClick.Start(ClickedEngine());
         }
       }
       return false;
@@ -105,14 +107,19 @@ void TPanelWatch::Refuse(QWidget& window) {
 }
 
 bool TPanelWatch::TakeClick() {
-  if (!lastClick.IsValid() || lastClick.Elapsed(Renderer()) >= kClickMilliseconds) return false;
+  const bool clicked =
+      lastClick.IsValid() && lastClick.Elapsed(ClickedEngine()) < kClickMilliseconds;
+  if (!clicked) return false;
   if (lastOpen.isValid() && lastOpen.elapsed() < kOpenMilliseconds) return false;
   lastClick.Invalidate();
   lastOpen.start();
   return true;
 }
 
-qint64 TPanelWatch::Renderer() const {
+// The click goes from the game's process to the page's renderer, which hands it on: the
+// engine's other processes play no part, and are not looked for.
+QList<qint64> TPanelWatch::ClickedEngine() const {
   const auto* view = qobject_cast<const QWebEngineView*>(parent());
-  return view && view->page() ? view->page()->renderProcessPid() : 0;
+  const qint64 renderer = view && view->page() ? view->page()->renderProcessPid() : 0;
+  return {getpid(), renderer};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 
 #include "engine_clock.h"
@@ -47,7 +48,7 @@ class TPanelWatch : public QObject {
   void WatchAllIn(QObject& object);
   void Refuse(QWidget& window);
 
-  qint64 Renderer() const;
+  QList<qint64> ClickedEngine() const;
 
   cEngineClock lastClick;  // valid while a click may still open something
   QElapsedTimer lastOpen;

@@ -56,6 +56,20 @@ TEST(BusThread, ReadsTheNamedThreadAloneAsItsOwnClockDoes) {
   EXPECT_LT(read, counted.Ran() + 5 * kMillisecond) << "the other thread's time was counted";
 }
 
+// The thread is found once and kept: when it ends, the next with the name is found.
+TEST(BusThread, FindsTheNameAgainOnceItsThreadHasEnded) {
+  qint64 first = 0;
+  {
+    const cBusyThread counted("PellandorAgain", 40 * kMillisecond);
+    first = OwnThreadCpuNanoseconds("PellandorAgain");
+    EXPECT_GE(first, counted.Ran());
+  }
+  const cBusyThread next("PellandorAgain", 80 * kMillisecond);
+  const qint64 read = OwnThreadCpuNanoseconds("PellandorAgain");
+  EXPECT_GE(read, next.Ran()) << "the ended thread's time, " << first << " ns, was read";
+  EXPECT_LT(read, next.Ran() + 5 * kMillisecond);
+}
+
 TEST(BusThread, IsNoneWhileNoThreadHasTheName) {
   EXPECT_EQ(OwnThreadCpuNanoseconds("PellandorNobody"), 0);
 }

@@ -1,4 +1,4 @@
-// The engine's clock: a wait the machine imposes is not counted, down to a tenth of the wall.
+// The engine's clock and its hold: a wait the machine imposes is seen while it lasts, and left out.
 // SPDX-License-Identifier: MIT
 #include "panel/engine/engine_clock.h"
 
@@ -8,61 +8,164 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
-#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <thread>
+
+#include "panel/engine/engine_hold.h"
 
 namespace {
 
-constexpr auto kWall = std::chrono::milliseconds(1500);
+using namespace std::chrono_literals;
 
-// In a process of its own, pinned to one processor beside a spinning process that always
-// comes first there: the thread is held up nearly all the time it stands ready to run.
-int EngineMillisecondsWhileHeldUp(qint64& wallMilliseconds) {
+cpu_set_t LastProcessor() {
+  cpu_set_t allowed;
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  int last = 0;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) last = cpu;
+  }
   cpu_set_t one;
   CPU_ZERO(&one);
-  CPU_SET(sched_getcpu(), &one);
-  if (sched_setaffinity(0, sizeof one, &one) != 0) return -1;
-  const pid_t spinner = fork();
-  if (spinner == 0) {
-    for (;;) {
-    }
-  }
-  const sched_param idle{};
-  if (sched_setscheduler(0, SCHED_IDLE, &idle) != 0) return -1;
-  cEngineClock clock;
-  clock.Start(0);
-  const auto start = std::chrono::steady_clock::now();
-  while (std::chrono::steady_clock::now() - start < kWall) {
-  }
-  const qint64 engine = clock.Elapsed(0);
-  wallMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::steady_clock::now() - start)
-                         .count();
-  kill(spinner, SIGKILL);
-  waitpid(spinner, nullptr, 0);
-  return static_cast<int>(engine);
+  CPU_SET(last, &one);
+  return one;
 }
 
-TEST(EngineClock, LeavesOutTheMachinesHoldButCountsATenthOfTheWall) {
-  int report[2];
-  ASSERT_EQ(pipe(report), 0);
-  const pid_t held = fork();
-  if (held == 0) {
-    qint64 wall = 0;
-    const qint64 figures[2] = {EngineMillisecondsWhileHeldUp(wall), wall};
-    std::_Exit(write(report[1], figures, sizeof figures) == sizeof figures ? 0 : 1);
+/// A thread of the test's own process, as the machine holds one of the game's: always
+/// ready to run, at the scheduler's idle class, on one processor beside a process that
+/// spins there and always comes first. It is given next to no processor until let go.
+class cHeldThread {
+ public:
+  cHeldThread() : one(LastProcessor()) {
+    spinner = fork();
+    if (spinner == 0) {
+      sched_setaffinity(0, sizeof one, &one);
+      for (;;) {
+      }
+    }
+    worker = std::thread([this] {
+      const sched_param none{};
+      id = gettid();
+      held = sched_setaffinity(0, sizeof one, &one) == 0 &&
+             sched_setscheduler(0, SCHED_IDLE, &none) == 0;
+      held.notify_all();
+      while (!stopped) turns.fetch_add(1, std::memory_order_relaxed);
+    });
   }
-  close(report[1]);
-  qint64 figures[2] = {};
-  const bool read_all = read(report[0], figures, sizeof figures) == sizeof figures;
-  close(report[0]);
-  waitpid(held, nullptr, 0);
-  ASSERT_TRUE(read_all);
-  const auto [engine, wall] = figures;
-  ASSERT_GE(engine, 0) << "the process could not be pinned or held up";
-  // Beside a suite's other work the machine may give the idle process its share anyway.
-  if (engine >= wall / 2) GTEST_SKIP() << "the machine did not hold the process up";
-  EXPECT_GE(engine, wall / 10) << "held up, the engine's time fell below a tenth of the wall's";
+  ~cHeldThread() {
+    LetGo();
+    stopped = true;
+    worker.join();
+  }
+
+  bool Held() {
+    held.wait(std::nullopt);
+    return *held.load();
+  }
+  /// Ends the hold, and returns once the thread has run again: the machine has then
+  /// told what it waited.
+  void LetGo() {
+    if (spinner <= 0) return;
+    kill(spinner, SIGKILL);
+    waitpid(spinner, nullptr, 0);
+    spinner = 0;
+    const sched_param none{};
+    sched_setscheduler(id, SCHED_OTHER, &none);
+    const qint64 before = turns;
+    while (turns == before) std::this_thread::yield();
+  }
+
+ private:
+  cpu_set_t one;
+  pid_t spinner = 0;
+  std::atomic<pid_t> id{0};
+  std::atomic<std::optional<bool>> held;
+  std::atomic<qint64> turns{0};
+  std::atomic<bool> stopped{false};
+  std::thread worker;
+};
+
+TEST(EngineClock, LeavesOutTheMachinesHoldOnceOverButCountsATenthOfTheWall) {
+  cEngineClock clock;
+  clock.Start({getpid()});
+  cHeldThread thread;
+  ASSERT_TRUE(thread.Held()) << "the thread could not be pinned or put at the idle class";
+  std::this_thread::sleep_for(1500ms);
+  thread.LetGo();
+  const qint64 engine = clock.Elapsed({getpid()});
+  const qint64 wall = clock.WallElapsed();
+  EXPECT_LT(engine, wall / 2) << "the engine's " << engine << " ms of " << wall
+                              << " on the wall: the hold was counted";
+  EXPECT_GE(engine, wall / cEngineClock::kMostHeldUp)
+      << "held up, the engine's time fell below a tenth of the wall's";
 }
+
+constexpr auto kBetweenLooks = 250ms;
+
+// How many of `looks` looks, a quarter of a second apart, found the engine held up.
+int HeldLooks(int looks) {
+  cEngineHold hold;
+  hold.Look();
+  int held = 0;
+  for (int look = 0; look < looks; ++look) {
+    std::this_thread::sleep_for(kBetweenLooks);
+    held += hold.Look() ? 1 : 0;
+  }
+  return held;
+}
+
+// Whether one of `looks` looks, a quarter of a second apart, was sure nothing held the engine.
+bool SureWithin(int looks) {
+  cEngineHold hold;
+  for (int look = 0; look < looks; ++look) {
+    if (!hold.Look()) return true;
+    std::this_thread::sleep_for(kBetweenLooks);
+  }
+  return false;
+}
+
+TEST(EngineHold, SeesAHoldWhileItLasts) {
+  cHeldThread thread;
+  ASSERT_TRUE(thread.Held()) << "the thread could not be pinned or put at the idle class";
+  // The machine may hand the held thread a moment's processor now and then.
+  EXPECT_GE(HeldLooks(4), 3);
+}
+
+// Once a hold is over, or beside a thread that is busy but runs, the look is sure, soon,
+// that nothing holds the engine up, however busy the machine's other processors are.
+enum class cFree { kAfterAHold, kBesideABusyThread };
+
+void PrintTo(cFree free, std::ostream* out) {
+  *out << (free == cFree::kAfterAHold ? "after a hold" : "beside a busy thread");
+}
+
+class EngineHoldFree : public testing::TestWithParam<cFree> {};
+
+TEST_P(EngineHoldFree, IsSureSoonThatNothingHoldsTheEngine) {
+  std::atomic<bool> stopped{false};
+  std::thread busy;
+  if (GetParam() == cFree::kAfterAHold) {
+    cHeldThread thread;
+    ASSERT_TRUE(thread.Held());
+    std::this_thread::sleep_for(500ms);
+  } else {
+    busy = std::thread([&stopped] {
+      while (!stopped) {
+      }
+    });
+  }
+  EXPECT_TRUE(SureWithin(20)) << "every look for 5 s found a thread held up";
+  stopped = true;
+  if (busy.joinable()) busy.join();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EngineHoldFree,
+                         testing::Values(cFree::kAfterAHold, cFree::kBesideABusyThread),
+                         [](const auto& info) {
+                           return info.param == cFree::kAfterAHold ? "AfterAHold"
+                                                                   : "BesideABusyThread";
+                         });
 
 }  // namespace

@@ -156,10 +156,7 @@ class HeldEngine : public PanelFixture {};
 // The answer comes at once; only the renderer, starved, is slow to show it.
 // Held past the own page's patience, the panel waits for it, and no stand-in
 // takes its place.
-// Disabled while it fails: the engine's clock sees only about 1.4 s of the
-// renderer's 13 s hold in the threads' run-queue waits, so the own page still
-// stands in. Run it by hand with --gtest_also_run_disabled_tests.
-TEST_F(HeldEngine, DISABLED_ShowsAPageThatAnsweredHoweverLongTheMachineHoldsItsRenderer) {
+TEST_F(HeldEngine, ShowsAPageThatAnsweredHoweverLongTheMachineHoldsItsRenderer) {
   cHoldingServer server("<!doctype html><title>" + kTitle.toUtf8() + "</title>");
   form->WebBrowser1.Navigate(QStringLiteral("about:blank"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return View() != nullptr; }, kViewMilliseconds));
