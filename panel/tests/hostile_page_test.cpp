@@ -295,11 +295,10 @@ QByteArray Animations() {
 auto ClickAndSeeAWindowAsked(const char* windowClass) {
   return [windowClass](PanelFixture& panel) {
     ClickUntilItLands(panel);
-    EXPECT_TRUE(PanelFixture::RunUntil(
-        [&] { return panel.WindowsAsked().contains(QLatin1String(windowClass)); },
-        PanelFixture::kPageMilliseconds))
-        << "the engine asked for no " << windowClass << ", only for "
-        << panel.WindowsAsked().join(' ').toStdString();
+    EXPECT_TRUE(panel.RunUntilTheRendererHadItsTime([&] {
+      return panel.WindowsAsked().contains(QLatin1String(windowClass));
+    })) << "the engine asked for no "
+        << windowClass << ", only for " << panel.WindowsAsked().join(' ').toStdString();
   };
 }
 
@@ -903,7 +902,7 @@ TEST_P(HostilePage, GamePlaysOnAndNothingGetsOut) {
   LocalServer server(hostile.answers());
   Open(hostile.address ? hostile.address(server) : server.Address(kPage));
   const QWidget* keys = QApplication::focusWidget();
-  ASSERT_TRUE(RunUntil([&] { return hostile.underway(*this, server); }, kPageMilliseconds))
+  ASSERT_TRUE(RunUntilTheRendererHadItsTime([&] { return hostile.underway(*this, server); }))
       << "the page never set about it: asked for \"" << server.Requests().join(' ').toStdString()
       << "\", titled \"" << View()->title().toStdString() << "\"; stderr:\n"
       << stderrCapture.Written().left(2000).toStdString();

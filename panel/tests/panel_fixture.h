@@ -31,6 +31,7 @@
 #include "desktop_opener.h"
 #include "panel/panel.h"
 #include "permission_asked.h"
+#include "renderer_patience.h"
 #include "tests/support/clock.h"
 #include "tests/support/run_until.h"
 #include "tests/support/shown_window.h"
@@ -134,6 +135,12 @@ class PanelFixture : public testing::Test {
   // game, may take many times its usual second.
   static constexpr int kViewMilliseconds = 60'000;  // a first start of the engine can be slow
   static constexpr int kPageMilliseconds = 60'000;
+  /// Patience for what the page's renderer must do, in the renderer's own
+  /// processor time: many times what any case's page needs of it, however
+  /// little of a machine busy elsewhere the renderer, below the game, gets.
+  static constexpr int kRendererMilliseconds = 20'000;
+  /// The wall's cap on that patience, for a renderer that hangs: within the case's timeout.
+  static constexpr int kHangMilliseconds = 240'000;
   /// A sanitized build does the same work several times over: the test's
   /// ceilings on the game's processor time, never the game's own budgets, are
   /// multiplied by this, set when the build is configured.
@@ -193,8 +200,16 @@ class PanelFixture : public testing::Test {
   std::unique_ptr<QWebEngineView> ownView;
   const cGame& Game() const { return *form->screen->game; }
 
-  bool WaitForTitle(const QString& title, int milliseconds = kPageMilliseconds) {
-    return QTest::qWaitFor([&] { return View()->title() == title; }, milliseconds);
+  /// Runs the event loop until `done` holds, or the page's renderer has had
+  /// kRendererMilliseconds of the processor, or kHangMilliseconds have passed.
+  bool RunUntilTheRendererHadItsTime(const std::function<bool()>& done) {
+    return pellandor::test::UntilTheRendererHadItsTime(
+        done, [this] { return View() && View()->page() ? View()->page()->renderProcessPid() : 0; },
+        kRendererMilliseconds, kHangMilliseconds, [&] { RunUntil(done, kPassMilliseconds); });
+  }
+
+  bool WaitForTitle(const QString& title) {
+    return RunUntilTheRendererHadItsTime([&] { return View()->title() == title; });
   }
 
   /// The game's own start page, standing in for one that could not be loaded.
@@ -281,6 +296,7 @@ class PanelFixture : public testing::Test {
   }
 
  private:
+  static constexpr int kPassMilliseconds = 50;  // of the event loop, between two looks
   // The test's own clicks, grabs and waits run in the game's process too.
   static constexpr double kCpuSlackPercent = 25;
 
