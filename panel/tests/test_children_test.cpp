@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -55,7 +56,13 @@ TEST(ServesUntilEnded, DISABLED_StartsTheServers) {
 class TestChildren : public testing::TestWithParam<Ending> {};
 
 TEST_P(TestChildren, EndWithTheTestThatStartedThem) {
+  // What the ended test cannot take away itself, its server's certificate, goes with this.
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("TMPDIR"), scratch.path());
   QProcess test;
+  test.setProcessEnvironment(environment);
   pellandor::test::EndWithTheTest(test);
   test.start(QCoreApplication::applicationFilePath(),
              {QStringLiteral("--gtest_also_run_disabled_tests"),
