@@ -16,22 +16,17 @@ install_packages --for "build the game and run its tests" "${packages[@]}"
 
 "$root/scripts/setup.sh"
 # The few cases that time the player's clicks against the wall's clock run alone
-# (RUN_SERIAL, said at each). A web case can still lose to the rest of the suite run all
-# at once: under that load the panel's own page now and then stands in for a page that
-# answered, so a failed case is run up to twice more before it counts (each failure is
-# still printed). Known, and being worked on: see docs/developing.md.
-retry=(--repeat until-pass:3)
-(cd "$root" && ctest --preset default --parallel "$(nproc)" "${retry[@]}")
+# (RUN_SERIAL, said at each); every other case waits on what it controls, so each
+# runs once and a failure counts.
+(cd "$root" && ctest --preset default --parallel "$(nproc)")
 
 # The web engine inside Qt leaks at exit and frees some objects of its own as a
 # smaller type than it made them; the asan test preset suppresses its leaks by
 # library name (tests/lsan.supp) and turns the size check off, because GCC's
 # AddressSanitizer cannot turn it off for one library alone.
 "$root/scripts/setup.sh" --preset asan
-# The web panel's cases are left out of the sanitized run for now: beside the rest of the
-# suite under the sanitizer, some still miss their patience. Their ceilings on the game's
-# processor time are scaled there by PELLANDOR_SANITIZED_TEST_CPU_FACTOR (never the
-# game's own budgets) for a run of that label by hand.
-(cd "$root" && ctest --preset asan --parallel "$(nproc)" "${retry[@]}" --label-exclude web)
+# The web cases' ceilings on the game's processor time are scaled there by
+# PELLANDOR_SANITIZED_TEST_CPU_FACTOR (never the game's own budgets).
+(cd "$root" && ctest --preset asan --parallel "$(nproc)")
 
 "$root/fuzz/run.sh" 30
