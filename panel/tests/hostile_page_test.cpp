@@ -623,10 +623,7 @@ const HostileCase kHostileCases[] = {
      .underway = Titled("animating"),
      .check = StoppedForTheGamesOwnPage},
     {.name = "FloodsAnHttpsHostThatFailsEveryHandshake",
-     .answers =
-         [] {
-           return Answers{{kPage, HtmlPage(HttpsFlood())}};
-         },
+     .answers = [] { return Answers{{kPage, HtmlPage(HttpsFlood())}}; },
      .underway = Titled("flooding"),
      .check = StoppedForTheGamesOwnPage},
     {.name = "ShowsDialogs",
