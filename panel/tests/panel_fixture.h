@@ -266,6 +266,10 @@ class PanelFixture : public testing::Test {
   void ExpectNothingEscaped() {
     ExpectNoWindowOfItsOwn();
     ExpectCpuWithinBudget();
+    // A surface the engine made for the page and dropped unshown, a hidden widget
+    // without a parent by then, goes from the event loop a little later (on a busy
+    // machine, seconds later), as a dead renderer's does; one that stays is counted.
+    (void)RunUntil([&] { return !HasAHiddenNewSurface(); }, kPageMilliseconds);
     for (QWidget* window : TopLevelWindows() - windowsBefore) {
       ADD_FAILURE() << "a new window: " << window->metaObject()->className();
     }
@@ -304,6 +308,13 @@ class PanelFixture : public testing::Test {
   QTimer dialogWatch;
   std::unique_ptr<WindowWatch> windows;
   std::unique_ptr<CpuWatch> cpu;
+
+  bool HasAHiddenNewSurface() const {
+    const QSet<QWidget*> added = TopLevelWindows() - windowsBefore;
+    return std::any_of(added.begin(), added.end(), [](const QWidget* widget) {
+      return widget->inherits("QQuickWidget") && !widget->isVisible();
+    });
+  }
 
   static QSet<QWidget*> TopLevelWindows() {
     const QWidgetList windows = QApplication::topLevelWidgets();
