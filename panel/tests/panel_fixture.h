@@ -21,12 +21,16 @@
 #include <QWebEngineView>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "desktop_opener.h"
 #include "panel/panel.h"
@@ -73,26 +77,37 @@ class WindowWatch : public QObject {
   const QWidget& game;
 };
 
-/// The processor time of the test's own process — the game's — sampled twice a second.
+/// The processor time of the test's own process — the game's — sampled twice a
+/// second by a thread of the watch's own: a page that keeps the game's thread
+/// busy, or a test that holds it, cannot hold the samples up and so stretch
+/// one window's use over a shorter one.
 class CpuWatch {
  public:
-  CpuWatch() {
-    clock.start();
-    QObject::connect(&sampler, &QTimer::timeout, [this] { Take(); });
-    Take();
-    sampler.start(500);
+  CpuWatch() : sampler([this] { SampleUntilStopped(); }) {}
+  ~CpuWatch() {
+    {
+      const std::lock_guard lock(guard);
+      stopping = true;
+    }
+    wake.notify_all();
+    sampler.join();
   }
+  CpuWatch(const CpuWatch&) = delete;
+  CpuWatch& operator=(const CpuWatch&) = delete;
 
   /// The most the process used in any stretch of `seconds`, in hundredths of
-  /// a core; a stretch cut short by the end of the watch counts as idle after it.
+  /// a core; a stretch cut short by the end of the watch counts as idle after
+  /// it, and one the sampler was late for is taken at its true length.
   double PeakPercent(int seconds) {
+    const std::lock_guard lock(guard);
     Take();
     const qint64 window = qint64{seconds} * 1000;
     double peak = 0;
     for (std::size_t from = 0; from < samples.size(); ++from) {
       std::size_t to = from;
       while (to + 1 < samples.size() && samples[to].wall - samples[from].wall < window) ++to;
-      peak = std::max(peak, 1e-4 * (samples[to].cpu - samples[from].cpu) / window);
+      const qint64 stretch = std::max(window, samples[to].wall - samples[from].wall);
+      peak = std::max(peak, 1e-4 * (samples[to].cpu - samples[from].cpu) / stretch);
     }
     return peak;
   }
@@ -102,15 +117,29 @@ class CpuWatch {
     qint64 wall;  // milliseconds
     qint64 cpu;   // nanoseconds
   };
-  void Take() {
+  static constexpr auto kEvery = std::chrono::milliseconds(500);
+
+  void SampleUntilStopped() {
+    std::unique_lock lock(guard);
+    do Take();
+    while (!wake.wait_for(lock, kEvery, [this] { return stopping; }));
+  }
+  void Take() {  // with `guard` held
     timespec used{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     samples.push_back({clock.elapsed(), qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec});
   }
 
-  QElapsedTimer clock;
-  QTimer sampler;
+  QElapsedTimer clock = [] {
+    QElapsedTimer started;
+    started.start();
+    return started;
+  }();
+  std::mutex guard;
+  std::condition_variable wake;
+  bool stopping = false;
   std::deque<Sample> samples;
+  std::thread sampler;  // last: it starts once the rest is there
 };
 
 /// The title of the game's own start page, read from the file the game is built with.
