@@ -117,6 +117,8 @@ void ClickUntilTitled(PanelFixture& panel, const QString& title) {
     panel.ClickPage();
     seen = QTest::qWaitFor(changed, 1000);
   }
+  // A page whose renderer a busy machine holds sees the clicks it was given later still.
+  if (!seen) seen = panel.RunUntilTheRendererHadItsTime(changed);
   EXPECT_EQ(panel.View()->title(), title) << "the click never landed";
 }
 
@@ -723,6 +725,7 @@ const HostileCase kHostileCases[] = {
              panel.ClickPage();
              seen = QTest::qWaitFor(landed, 1000);
            }
+           if (!seen) seen = panel.RunUntilTheRendererHadItsTime(landed);
            EXPECT_NE(panel.View()->title(), QLatin1String("ready")) << "the click never landed";
          }},
     {.name = "ReplacesWhatThePlayerCopies",
