@@ -16,10 +16,12 @@ install_packages --for "build the game and run its tests" "${packages[@]}"
 
 "$root/scripts/setup.sh"
 # The few cases that time the player's clicks against the wall's clock run alone
-# (RUN_SERIAL, said at each). A web case can still lose to the rest of the suite run all
-# at once: under that load the panel's own page now and then stands in for a page that
-# answered, so a failed case is run up to twice more before it counts (each failure is
-# still printed). Known, and being worked on: see docs/developing.md.
+# (RUN_SERIAL, said at each); every other case waits on what it controls. On a machine
+# whose every core is busy with other programs (load 65 to 90 on 15 cores) a few web
+# cases still missed: a click case whose click the engine handed the page more than a
+# second late, a budget page that had not reached its budget when the wall's cap of
+# 240 s came. So a failed case is run up to twice more before it counts (each failure is
+# still printed): see docs/developing.md.
 retry=(--repeat until-pass:3)
 (cd "$root" && ctest --preset default --parallel "$(nproc)" "${retry[@]}")
 
@@ -29,9 +31,11 @@ retry=(--repeat until-pass:3)
 # AddressSanitizer cannot turn it off for one library alone.
 "$root/scripts/setup.sh" --preset asan
 # The web panel's cases are left out of the sanitized run for now: beside the rest of the
-# suite under the sanitizer, some still miss their patience. Their ceilings on the game's
-# processor time are scaled there by PELLANDOR_SANITIZED_TEST_CPU_FACTOR (never the
-# game's own budgets) for a run of that label by hand.
+# suite under the sanitizer on a machine busy elsewhere, budget pages whose sanitized game
+# stored the page's data too slowly for the wall's cap still missed, as did click cases
+# (docs/developing.md has the figures). Their ceilings on the game's processor time are
+# scaled there by PELLANDOR_SANITIZED_TEST_CPU_FACTOR (never the game's own budgets) for
+# a run of that label by hand.
 (cd "$root" && ctest --preset asan --parallel "$(nproc)" "${retry[@]}" --label-exclude web)
 
 "$root/fuzz/run.sh" 30

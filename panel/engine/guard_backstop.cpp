@@ -24,12 +24,16 @@ cGuardBackstop::cGuardBackstop(std::function<void()> late)
   if (deadline >= 0) thread = std::thread([this] { Run(); });
 }
 
-// The timer is set to expire at once so the thread sees the stop.
 cGuardBackstop::~cGuardBackstop() {
+  Stop();
+  if (deadline >= 0) close(deadline);
+}
+
+// The timer is set to expire at once so the thread sees the stop.
+void cGuardBackstop::Stop() {
   stopping = true;
   if (deadline >= 0) Arm(deadline, 1);
   if (thread.joinable()) thread.join();
-  if (deadline >= 0) close(deadline);
 }
 
 void cGuardBackstop::Push(int milliseconds) {

@@ -22,6 +22,11 @@ class cGuardBackstop {
   /// The next deadline, `milliseconds` from now; from any thread.
   void Push(int milliseconds);
 
+  /// Waits for a look under way to end, and lets no other begin: its owner
+  /// calls this while whatever `late` reaches, the backstop itself included,
+  /// is still there. Called again, or by the destructor, it does nothing more.
+  void Stop();
+
  private:
   void Run();
 

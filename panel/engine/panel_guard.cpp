@@ -41,7 +41,10 @@ TPanelGuard::TPanelGuard(const cPanelBudget& budget, std::function<void()> renew
   backstop->Push(kBackstopMilliseconds);
 }
 
-TPanelGuard::~TPanelGuard() { backstop.reset(); }
+// The backstop's thread may be looking at this moment, and its look pushes the next
+// deadline through `backstop`: it is stopped while `backstop` still points at it (a
+// reset() forgets the pointer before it destroys what it pointed at).
+TPanelGuard::~TPanelGuard() { backstop->Stop(); }
 
 // The engine names the page's renderer only when asked, on the game's
 // thread (it does not signal a new one): asked as the page loads, which a

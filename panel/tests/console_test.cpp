@@ -1,5 +1,6 @@
 // A page's console reaches a developer who asks for it, and only as clean, capped, rare lines.
 // SPDX-License-Identifier: MIT
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 
 #include "panel_fixture.h"
@@ -11,11 +12,14 @@ using namespace pellandor::test;
 namespace {
 
 QStringList consoleLines;
+QList<qint64> consoleTimes;  // when each line came, in milliseconds on `consoleClock`
+QElapsedTimer consoleClock;
 QtMessageHandler previousHandler = nullptr;
 
 void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (qstrcmp(context.category, "pellandor.web.console") == 0) {
     consoleLines.append(message);
+    consoleTimes.append(consoleClock.elapsed());
   } else {
     previousHandler(type, context, message);
   }
@@ -29,6 +33,7 @@ class PageConsole : public PanelFixture {
   void SetUp() override {
     QLoggingCategory::setFilterRules(
         QStringLiteral("qt.webenginecontext.info=false\npellandor.web.console.info=true"));
+    consoleClock.start();
     previousHandler = qInstallMessageHandler(Collect);
     PanelFixture::SetUp();
   }
@@ -54,9 +59,19 @@ TEST_F(PageConsole, WritesOneCleanCappedLineAtATimeAndFewASecond) {
   RunUntil([] { return false; }, 500);  // what was still on its way
 
   ASSERT_FALSE(consoleLines.isEmpty()) << "the console never reached the developer";
-  // The whole flood, and the half second after it, with one line for what was left out.
-  const int seconds = (kFloodMilliseconds + 500) / 1000 + 2;
-  EXPECT_LE(consoleLines.size(), seconds * (kMaxLinesASecond + 1));
+  // In any second, however long the engine took to hand the flood over: the
+  // page's lines within the budget (and one more, for the second as the test's
+  // clock cuts it), and a line for what was left out before no more of them.
+  for (qsizetype first = 0; first < consoleLines.size(); ++first) {
+    int lines = 0;
+    int notes = 0;
+    for (qsizetype at = first;
+         at < consoleLines.size() && consoleTimes[at] - consoleTimes[first] < 1000; ++at) {
+      ++(consoleLines[at].contains(QLatin1String("lines of the page left out")) ? notes : lines);
+    }
+    EXPECT_LE(lines, kMaxLinesASecond + 1) << "in the second from line " << first;
+    EXPECT_LE(notes, lines) << "in the second from line " << first;
+  }
   for (const QString& line : consoleLines) {
     EXPECT_LE(line.size(), kMaxLineCharacters) << line.right(80).toStdString();
     EXPECT_TRUE(IsClean(line)) << line.left(80).toStdString();

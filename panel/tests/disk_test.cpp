@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/support/ends_with_test.h"
 #include "tests/support/program_times.h"
 
 using namespace pellandor::test;
@@ -50,6 +51,7 @@ class OwnXServer {
   bool Start() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) return false;
+    EndWithTheTest(server);
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!QTest::qWaitFor([&] { return server.canReadLine(); }, kStartMilliseconds)) return false;
@@ -132,6 +134,7 @@ TEST_P(GameRun, LeavesTheHomeAndTempFoldersAsTheyWere) {
   QProcess game;
   game.setProcessEnvironment(FreshEnvironment(xServer ? xServer->display : QString()));
   game.setProcessChannelMode(QProcess::MergedChannels);
+  EndWithTheTest(game);
   game.start(QStringLiteral(PELLANDOR_APP_PATH), {});
   ASSERT_TRUE(game.waitForStarted(kStartMilliseconds));
 
@@ -257,6 +260,7 @@ TEST(GuestSession, LeavesNoFileAnywhereAndSaysNothing) {
   }
   QProcess session;
   session.setProcessEnvironment(environment);
+  EndWithTheTest(session);
   session.start(
       unshare,
       {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),

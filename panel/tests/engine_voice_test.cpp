@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "tests/support/clean_line.h"
+#include "tests/support/ends_with_test.h"
 
 using namespace pellandor::test;
 
@@ -31,6 +32,7 @@ TEST(EngineVoice, ReachesTheDeveloperAsFewCleanCappedLines) {
   session.setProcessEnvironment(environment);
   QElapsedTimer run;
   run.start();
+  EndWithTheTest(session);
   session.start(QStringLiteral(PELLANDOR_GUEST_SESSION_PATH),
                 {QStringLiteral("--seconds"), QStringLiteral("3"), QStringLiteral("https")});
   ASSERT_TRUE(session.waitForFinished(kSessionMilliseconds));

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/ends_with_test.h"
 #include "tests/support/local_server.h"
 #include "tests/support/program_times.h"
 
@@ -58,6 +59,7 @@ TEST_P(NoDisplay, SaysSoInOneLineFailsAndLeavesNothing) {
   }
   QProcess game;
   game.setProcessEnvironment(environment);
+  EndWithTheTest(game);
   game.start(QStringLiteral(PELLANDOR_APP_PATH), {});
   ASSERT_TRUE(game.waitForFinished(kEndMilliseconds)) << "the game did not end";
   const QStringList said = Lines(game.readAllStandardError());
@@ -89,6 +91,7 @@ TEST_P(BrokenEngine, LeavesAPlayingGameThatSaysWhatIsMissing) {
   environment.insert(QString::fromLatin1(GetParam()), QStringLiteral("/nowhere"));
   QProcess game;
   game.setProcessEnvironment(environment);
+  EndWithTheTest(game);
   game.start(QStringLiteral(PELLANDOR_APP_PATH), {});
   ASSERT_TRUE(game.waitForStarted(kStartMilliseconds));
   // The panel starts after the first frame; the game must still run a while after it spoke.

@@ -5,8 +5,6 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QProcess>
-#include <QTcpSocket>
 #include <QWebEngineView>
 #include <algorithm>
 #include <csignal>
@@ -14,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "openssl_server.h"
 #include "panel/engine/own_page.h"
 #include "panel/panel.h"
 #include "panel_fixture.h"
@@ -118,6 +117,8 @@ void ClickUntilTitled(PanelFixture& panel, const QString& title) {
     panel.ClickPage();
     seen = QTest::qWaitFor(changed, 1000);
   }
+  // A page whose renderer a busy machine holds sees the clicks it was given later still.
+  if (!seen) seen = panel.RunUntilTheRendererHadItsTime(changed);
   EXPECT_EQ(panel.View()->title(), title) << "the click never landed";
 }
 
@@ -268,50 +269,6 @@ const char kLocalFiles[] = R"(
       function () { document.title = 'not read'; location.href = 'file:///etc/hostname'; });
 )";
 
-// An https server of the test's own, in a process of its own so its work is
-// not the game's: openssl's test server with a certificate made for the run,
-// which the engine, knowing no such authority, refuses at every handshake.
-class OpensslServer {
- public:
-  bool Start() {
-    if (!folder.isValid()) return false;
-    QProcess made;
-    made.start(QStringLiteral("openssl"),
-               {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-                QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), File("key.pem"),
-                QStringLiteral("-out"), File("cert.pem")});
-    if (!made.waitForFinished(20'000) || made.exitCode() != 0) return false;
-    port = LocalServer::ClosedPort();
-    server.setStandardOutputFile(QProcess::nullDevice());
-    server.setStandardErrorFile(QProcess::nullDevice());
-    server.start(
-        QStringLiteral("openssl"),
-        {QStringLiteral("s_server"), QStringLiteral("-quiet"), QStringLiteral("-accept"),
-         QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-cert"), File("cert.pem"),
-         QStringLiteral("-key"), File("key.pem"), QStringLiteral("-www")});
-    return server.waitForStarted(20'000) && QTest::qWaitFor([&] { return Listening(); }, 20'000);
-  }
-  ~OpensslServer() {
-    server.kill();
-    server.waitForFinished(10'000);
-  }
-  quint16 port = 0;
-
- private:
-  QString File(const char* name) const { return folder.filePath(QLatin1String(name)); }
-  bool Listening() const {
-    QTcpSocket probe;
-    probe.connectToHost(QStringLiteral("127.0.0.1"), port);
-    return probe.waitForConnected(200);
-  }
-
-  QTemporaryDir folder;
-  QProcess server;
-};
-
 std::unique_ptr<OpensslServer> tls;
 
 // Images from the https server, a hundred a second for as long as the page is shown.
@@ -319,7 +276,7 @@ QByteArray HttpsFlood() {
   return Script(
       "var n = 0; setInterval(function () {"
       "  for (var i = 0; i < 10; ++i) new Image().src = 'https://127.0.0.1:" +
-      QByteArray::number(tls->port) +
+      QByteArray::number(tls->Port()) +
       "/i' + (n++) + '.png';"
       "  if (n >= 100) document.title = 'flooding';"
       "}, 100);");
@@ -340,11 +297,10 @@ QByteArray Animations() {
 auto ClickAndSeeAWindowAsked(const char* windowClass) {
   return [windowClass](PanelFixture& panel) {
     ClickUntilItLands(panel);
-    EXPECT_TRUE(PanelFixture::RunUntil(
-        [&] { return panel.WindowsAsked().contains(QLatin1String(windowClass)); },
-        PanelFixture::kPageMilliseconds))
-        << "the engine asked for no " << windowClass << ", only for "
-        << panel.WindowsAsked().join(' ').toStdString();
+    EXPECT_TRUE(panel.RunUntilTheRendererHadItsTime([&] {
+      return panel.WindowsAsked().contains(QLatin1String(windowClass));
+    })) << "the engine asked for no "
+        << windowClass << ", only for " << panel.WindowsAsked().join(' ').toStdString();
   };
 }
 
@@ -769,6 +725,7 @@ const HostileCase kHostileCases[] = {
              panel.ClickPage();
              seen = QTest::qWaitFor(landed, 1000);
            }
+           if (!seen) seen = panel.RunUntilTheRendererHadItsTime(landed);
            EXPECT_NE(panel.View()->title(), QLatin1String("ready")) << "the click never landed";
          }},
     {.name = "ReplacesWhatThePlayerCopies",
@@ -945,7 +902,7 @@ TEST_P(HostilePage, GamePlaysOnAndNothingGetsOut) {
   LocalServer server(hostile.answers());
   Open(hostile.address ? hostile.address(server) : server.Address(kPage));
   const QWidget* keys = QApplication::focusWidget();
-  ASSERT_TRUE(RunUntil([&] { return hostile.underway(*this, server); }, kPageMilliseconds))
+  ASSERT_TRUE(RunUntilTheRendererHadItsTime([&] { return hostile.underway(*this, server); }))
       << "the page never set about it: asked for \"" << server.Requests().join(' ').toStdString()
       << "\", titled \"" << View()->title().toStdString() << "\"; stderr:\n"
       << stderrCapture.Written().left(2000).toStdString();

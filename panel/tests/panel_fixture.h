@@ -21,16 +21,21 @@
 #include <QWebEngineView>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "desktop_opener.h"
 #include "panel/panel.h"
 #include "permission_asked.h"
+#include "renderer_patience.h"
 #include "tests/support/clock.h"
 #include "tests/support/run_until.h"
 #include "tests/support/shown_window.h"
@@ -72,26 +77,37 @@ class WindowWatch : public QObject {
   const QWidget& game;
 };
 
-/// The processor time of the test's own process — the game's — sampled twice a second.
+/// The processor time of the test's own process — the game's — sampled twice a
+/// second by a thread of the watch's own: a page that keeps the game's thread
+/// busy, or a test that holds it, cannot hold the samples up and so stretch
+/// one window's use over a shorter one.
 class CpuWatch {
  public:
-  CpuWatch() {
-    clock.start();
-    QObject::connect(&sampler, &QTimer::timeout, [this] { Take(); });
-    Take();
-    sampler.start(500);
+  CpuWatch() : sampler([this] { SampleUntilStopped(); }) {}
+  ~CpuWatch() {
+    {
+      const std::lock_guard lock(guard);
+      stopping = true;
+    }
+    wake.notify_all();
+    sampler.join();
   }
+  CpuWatch(const CpuWatch&) = delete;
+  CpuWatch& operator=(const CpuWatch&) = delete;
 
   /// The most the process used in any stretch of `seconds`, in hundredths of
-  /// a core; a stretch cut short by the end of the watch counts as idle after it.
+  /// a core; a stretch cut short by the end of the watch counts as idle after
+  /// it, and one the sampler was late for is taken at its true length.
   double PeakPercent(int seconds) {
+    const std::lock_guard lock(guard);
     Take();
     const qint64 window = qint64{seconds} * 1000;
     double peak = 0;
     for (std::size_t from = 0; from < samples.size(); ++from) {
       std::size_t to = from;
       while (to + 1 < samples.size() && samples[to].wall - samples[from].wall < window) ++to;
-      peak = std::max(peak, 1e-4 * (samples[to].cpu - samples[from].cpu) / window);
+      const qint64 stretch = std::max(window, samples[to].wall - samples[from].wall);
+      peak = std::max(peak, 1e-4 * (samples[to].cpu - samples[from].cpu) / stretch);
     }
     return peak;
   }
@@ -101,15 +117,29 @@ class CpuWatch {
     qint64 wall;  // milliseconds
     qint64 cpu;   // nanoseconds
   };
-  void Take() {
+  static constexpr auto kEvery = std::chrono::milliseconds(500);
+
+  void SampleUntilStopped() {
+    std::unique_lock lock(guard);
+    do Take();
+    while (!wake.wait_for(lock, kEvery, [this] { return stopping; }));
+  }
+  void Take() {  // with `guard` held
     timespec used{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     samples.push_back({clock.elapsed(), qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec});
   }
 
-  QElapsedTimer clock;
-  QTimer sampler;
+  QElapsedTimer clock = [] {
+    QElapsedTimer started;
+    started.start();
+    return started;
+  }();
+  std::mutex guard;
+  std::condition_variable wake;
+  bool stopping = false;
   std::deque<Sample> samples;
+  std::thread sampler;  // last: it starts once the rest is there
 };
 
 /// The title of the game's own start page, read from the file the game is built with.
@@ -134,6 +164,12 @@ class PanelFixture : public testing::Test {
   // game, may take many times its usual second.
   static constexpr int kViewMilliseconds = 60'000;  // a first start of the engine can be slow
   static constexpr int kPageMilliseconds = 60'000;
+  /// Patience for what the page's renderer must do, in the renderer's own
+  /// processor time: many times what any case's page needs of it, however
+  /// little of a machine busy elsewhere the renderer, below the game, gets.
+  static constexpr int kRendererMilliseconds = 20'000;
+  /// The wall's cap on that patience, for a renderer that hangs: within the case's timeout.
+  static constexpr int kHangMilliseconds = 240'000;
   /// A sanitized build does the same work several times over: the test's
   /// ceilings on the game's processor time, never the game's own budgets, are
   /// multiplied by this, set when the build is configured.
@@ -193,8 +229,16 @@ class PanelFixture : public testing::Test {
   std::unique_ptr<QWebEngineView> ownView;
   const cGame& Game() const { return *form->screen->game; }
 
-  bool WaitForTitle(const QString& title, int milliseconds = kPageMilliseconds) {
-    return QTest::qWaitFor([&] { return View()->title() == title; }, milliseconds);
+  /// Runs the event loop until `done` holds, or the page's renderer has had
+  /// kRendererMilliseconds of the processor, or kHangMilliseconds have passed.
+  bool RunUntilTheRendererHadItsTime(const std::function<bool()>& done) {
+    return pellandor::test::UntilTheRendererHadItsTime(
+        done, [this] { return View() && View()->page() ? View()->page()->renderProcessPid() : 0; },
+        kRendererMilliseconds, kHangMilliseconds, [&] { RunUntil(done, kPassMilliseconds); });
+  }
+
+  bool WaitForTitle(const QString& title) {
+    return RunUntilTheRendererHadItsTime([&] { return View()->title() == title; });
   }
 
   /// The game's own start page, standing in for one that could not be loaded.
@@ -251,6 +295,10 @@ class PanelFixture : public testing::Test {
   void ExpectNothingEscaped() {
     ExpectNoWindowOfItsOwn();
     ExpectCpuWithinBudget();
+    // A surface the engine made for the page and dropped unshown, a hidden widget
+    // without a parent by then, goes from the event loop a little later (on a busy
+    // machine, seconds later), as a dead renderer's does; one that stays is counted.
+    (void)RunUntil([&] { return !HasAHiddenNewSurface(); }, kPageMilliseconds);
     for (QWidget* window : TopLevelWindows() - windowsBefore) {
       ADD_FAILURE() << "a new window: " << window->metaObject()->className();
     }
@@ -281,6 +329,7 @@ class PanelFixture : public testing::Test {
   }
 
  private:
+  static constexpr int kPassMilliseconds = 50;  // of the event loop, between two looks
   // The test's own clicks, grabs and waits run in the game's process too.
   static constexpr double kCpuSlackPercent = 25;
 
@@ -288,6 +337,13 @@ class PanelFixture : public testing::Test {
   QTimer dialogWatch;
   std::unique_ptr<WindowWatch> windows;
   std::unique_ptr<CpuWatch> cpu;
+
+  bool HasAHiddenNewSurface() const {
+    const QSet<QWidget*> added = TopLevelWindows() - windowsBefore;
+    return std::any_of(added.begin(), added.end(), [](const QWidget* widget) {
+      return widget->inherits("QQuickWidget") && !widget->isVisible();
+    });
+  }
 
   static QSet<QWidget*> TopLevelWindows() {
     const QWidgetList windows = QApplication::topLevelWidgets();

@@ -9,7 +9,7 @@ namespace pellandor::test {
 
 namespace {
 
-constexpr int kLifetimeMilliseconds = 60'000;
+constexpr int kLifetimeMilliseconds = 600'000;
 constexpr int kMaxConnections = 200;
 constexpr int kDripMilliseconds = 1000;
 constexpr qsizetype kMaxRequestBytes = 64 * 1024;

@@ -32,8 +32,9 @@ Answer HttpAnswer(const QByteArray& status, const QByteArray& headers, const QBy
 /// An HTML page with status 200.
 Answer HtmlPage(const QByteArray& html);
 
-/// Listens on a port the system picks, and only for a minute: a test that
-/// forgets it leaves nothing serving. Paths it was not told about get a 404.
+/// Listens on a port the system picks, and only for ten minutes, longer than a
+/// web case may run: a test that forgets it leaves nothing serving. Paths it
+/// was not told about get a 404.
 class LocalServer : public QObject {
  public:
   explicit LocalServer(QMap<QString, Answer> answers);
