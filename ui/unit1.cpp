@@ -165,7 +165,6 @@ TForm1::TForm1(std::function<std::int64_t()> clock)
   BuildControls();
   WireEvents();
   ShowState();
-  Timer1.start();
 }
 
 cFormView TForm1::View() {
@@ -340,6 +339,15 @@ void TForm1::FormCreate() {
   Handle([&] { WebBrowser1.Navigate(StartPageAddress()); });
 }
 
+// A tick does nothing unless a game is being played, so the timer runs only then: a
+// window left alone with no game sleeps until the player comes back. Its first tick
+// comes a second after Start, as the first tick after Start always showed 150 or 149.
+void TForm1::KeepTimerWithTheGame(GameState state) {
+  const bool playing = state == GameState::Playing;
+  if (playing && !Timer1.isActive()) Timer1.start();
+  if (!playing) Timer1.stop();
+}
+
 // Only what changed is touched, so an idle tick repaints nothing.
 void TForm1::ShowState() {
   const cGame& game = *screen->game;
@@ -348,6 +356,7 @@ void TForm1::ShowState() {
   ShowNumber(LblScore, game.lblScore);
   ShowNumber(LblSize, game.lblSize);
   ImgFarm.SetCursorCells(game.farm->size);  // a reset may have shrunk the farm
+  KeepTimerWithTheGame(game.State());
   // Shift+Tab from a finished game's farm comes to 重设农地: it tells the score too.
   const bool finished = game.State() == GameState::Finished;
   SetDescription(Button2, finished ? DescribeEnd(game) + QStringLiteral("。") + kResetSaid

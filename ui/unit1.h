@@ -89,6 +89,7 @@ class TForm1 : public QWidget {
   void PlaceOnScreen();
   void WireEvents();
   void ShowState();
+  void KeepTimerWithTheGame(GameState state);
   /// What a screen reader may see of the window.
   cFormView View();
   /// Tells whoever listens of a tile laid on `cell`.

@@ -125,6 +125,30 @@ TEST_F(WindowEvents, TimerShowsTheSecondsLeftOnceAGameRuns) {
   EXPECT_EQ(form->LblTimeUsed.size(), form->LblTimeUsed.sizeHint());
 }
 
+// A tick outside a game does nothing, so an idle window must not be woken for one.
+TEST_F(WindowEvents, TimerRunsExactlyWhileAGameIsPlayed) {
+  QTest::keyClick(&form->TrackBar1, Qt::Key_Home);
+  const auto start = [&] { QTest::mouseClick(&form->Button1, Qt::LeftButton); };
+  const auto reset = [&] { QTest::mouseClick(&form->Button2, Qt::LeftButton); };
+  const auto finish = [&] {
+    for (int cell = 0; cell < 25; ++cell) ClickCell(cell % 5, cell / 5);
+  };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+  } steps[] = {
+      {"started up", [] {}},          {"reset to 5 × 5", reset},    {"started", start},
+      {"reset mid-game", reset},      {"started again", start},     {"finished", finish},
+      {"reset after the end", reset}, {"started once more", start},
+  };
+  for (const auto& step : steps) {
+    step.act();
+    const bool playing = Game().State() == GameState::Playing;
+    EXPECT_EQ(form->Timer1.isActive(), playing) << step.step;
+  }
+  EXPECT_EQ(Game().State(), GameState::Playing) << "the table ends in a game";
+}
+
 TEST_F(WindowEvents, WholeFiveByFiveGameThroughTheWindow) {
   QTest::keyClick(&form->TrackBar1, Qt::Key_Home);
   QTest::mouseClick(&form->Button2, Qt::LeftButton);

@@ -129,7 +129,6 @@ TEST_F(WindowLayout, TrackBarOffersFiveToNineWithATickForEach) {
   EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.value()), std::tuple(5, 9, 9));
   EXPECT_EQ(bar.tickPosition(), QSlider::TicksBelow);
   EXPECT_EQ(std::pair(bar.tickInterval(), bar.pageStep()), std::pair(1, 1));
-  EXPECT_TRUE(form->Timer1.isActive());
   EXPECT_EQ(form->Timer1.interval(), 1000);
 }
 
