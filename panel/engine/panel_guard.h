@@ -40,7 +40,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcPanelGuard)
 /// follows as soon as the game's thread is free. While both the game's process
 /// and the renderer stay quiet (under kQuietPercent of a core), the thread's
 /// wait doubles after each of its looks, up to kQuietLookMilliseconds: a game
-/// left alone with an idle page is woken every few seconds, not every second.
+/// left alone with an idle page is woken every other second, not every second.
 ///
 /// A renderer that will not start at all — it ends kReloads + 2 times in a
 /// row with no page shown between, the own page's try included — is not
@@ -50,7 +50,9 @@ class TPanelGuard : public QObject {
   static constexpr int kWatchMilliseconds = 500;
   static constexpr int kIdleLookMilliseconds = 1000;
   static constexpr int kBackstopMilliseconds = 1250;
-  static constexpr int kQuietLookMilliseconds = 4000;
+  /// A page that wakes from quiet while the game's thread is held has the game's
+  /// process unwatched at most this long: under half of the CPU budget's window.
+  static constexpr int kQuietLookMilliseconds = 2000;
   static constexpr int kQuietPercent = 1;
   /// How long a renewed panel has to give its memory back before it is measured again.
   static constexpr int kSettleMilliseconds = 2000;

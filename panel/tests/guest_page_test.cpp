@@ -262,6 +262,7 @@ class GuestPageHeld : public GuestPage, public testing::WithParamInterface<Budge
     qint64 rendererPeak = 0;
     const bool stopped = HoldTheGamesThreadUntil(
         [&] {
+          SampleCpu();
           gamePeak = std::max(gamePeak, OwnResidentBytes());
           rendererPeak = std::max(rendererPeak, ResidentBytes(renderer));
           return Ended(renderer);

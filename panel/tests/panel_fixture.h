@@ -84,6 +84,14 @@ class CpuWatch {
 
   /// The most the process used in any stretch of `seconds`, in hundredths of
   /// a core; a stretch cut short by the end of the watch counts as idle after it.
+  /// One more sample now: a test that holds the game's thread, and with it the
+  /// watch's timer, keeps the watch's samples going this way.
+  void Take() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    samples.push_back({clock.elapsed(), qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec});
+  }
+
   double PeakPercent(int seconds) {
     Take();
     const qint64 window = qint64{seconds} * 1000;
@@ -101,11 +109,6 @@ class CpuWatch {
     qint64 wall;  // milliseconds
     qint64 cpu;   // nanoseconds
   };
-  void Take() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    samples.push_back({clock.elapsed(), qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec});
-  }
 
   QElapsedTimer clock;
   QTimer sampler;
@@ -236,6 +239,10 @@ class PanelFixture : public testing::Test {
   /// one look at the page and its stopping of it.
   /// The most the game's process used in any stretch of the budget's length since Open.
   double CpuPeakPercent() { return cpu ? cpu->PeakPercent(cPanelBudget().cpuSeconds) : 0; }
+  /// For a test that holds the game's thread: see CpuWatch::Take.
+  void SampleCpu() {
+    if (cpu) cpu->Take();
+  }
 
   void ExpectCpuWithinBudget() {
     ASSERT_TRUE(cpu);
