@@ -19,6 +19,7 @@ after round, and every ratio is taken within a round before the median.
 """
 
 import argparse
+import collections
 import contextlib
 import ctypes
 import http.server
@@ -233,6 +234,28 @@ def WakeupsSince(before, after):
     return sum(count - before.get(task, 0) for task, count in after.items())
 
 
+def ThreadNames(pids):
+    """Each thread's process kind and own name, to tell whose wake-ups are whose."""
+    parents, names = Children(), {}
+    for pid in pids:
+        kind = Kind(pid, parents)
+        with contextlib.suppress(OSError):
+            for task in os.listdir(f"/proc/{pid}/task"):
+                with contextlib.suppress(OSError):
+                    comm = pathlib.Path(f"/proc/{pid}/task/{task}/comm").read_text().strip()
+                    names[task] = f"{kind}/{comm}"
+    return names
+
+
+def WakeupsByThread(before, after, names, seconds):
+    """Wake-ups a second by process kind and thread name, the busiest first; threads of one
+    name (the engine's pools) are summed."""
+    rates = collections.Counter()
+    for task, count in after.items():
+        rates[names.get(task, "gone")] += (count - before.get(task, 0)) / seconds
+    return [f"{name} {rate:.2f}" for name, rate in rates.most_common() if rate > 0]
+
+
 def Rollup(pid):
     """Pss and Uss (the pages no other process maps) of one process, in KiB."""
     fields = {}
@@ -284,7 +307,9 @@ def EngineSharers(tree):
 def Kind(pid, parents):
     """The program's own name or the engine's process type; a zygote's child is a renderer."""
     def Words(of):
-        return pathlib.Path(f"/proc/{of}/cmdline").read_bytes().decode().split("\0")
+        # The engine's processes may set their own title: one string of words.
+        return pathlib.Path(f"/proc/{of}/cmdline").read_bytes().decode().replace("\0", " ") \
+            .split()
     with contextlib.suppress(OSError):
         words = Words(pid)
         kinds = [w.split("=", 1)[1] for w in words if w.startswith("--type=")]
@@ -472,8 +497,11 @@ class Run:
         time.sleep(seconds)
         elapsed = time.monotonic() - began
         # Counted again over the tree as it is now: a process it started meanwhile counts too.
-        self.result["idle_wakeups_per_second"] = \
-            WakeupsSince(woken, Wakeups(Tree(self.process.pid))) / elapsed
+        now = Tree(self.process.pid)
+        after = Wakeups(now)
+        self.result["idle_wakeups_per_second"] = WakeupsSince(woken, after) / elapsed
+        self.result["idle_wakeups_by_thread"] = \
+            WakeupsByThread(woken, after, ThreadNames(now), elapsed)
         self.result["idle_untouched_cpu_percent"] = \
             100 * (CpuTicks(tree) - ticks) / os.sysconf("SC_CLK_TCK") / elapsed
         self.result["idle_processes"] = len(tree)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "guard_backstop.h"
 
+#include <pthread.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -41,6 +42,7 @@ void cGuardBackstop::Push(int milliseconds) {
 }
 
 void cGuardBackstop::Run() {
+  pthread_setname_np(pthread_self(), "pellandor-guard");  // told apart in top and /proc
   for (;;) {
     std::uint64_t expired = 0;
     const ssize_t got = read(deadline, &expired, sizeof expired);

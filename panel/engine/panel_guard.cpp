@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <QAbstractEventDispatcher>
 #include <algorithm>
@@ -24,6 +25,22 @@ constexpr int kLookAgainMilliseconds = TPanelGuard::kWatchMilliseconds * 9 / 10;
 
 int RendererNiceness() {
   return std::min(kMaxNiceness, getpriority(PRIO_PROCESS, 0) + TPanelGuard::kRendererNiceness);
+}
+
+// The processor time of process `pid`, all its threads, in nanoseconds; -1 when it cannot be read.
+qint64 CpuNanosecondsOf(qint64 pid) {
+  clockid_t clock{};
+  timespec used{};
+  if (pid <= 0 || clock_getcpuclockid(static_cast<pid_t>(pid), &clock) != 0 ||
+      clock_gettime(clock, &used) != 0) {
+    return -1;
+  }
+  return qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec;
+}
+
+bool UsedLittle(qint64 nanoseconds, qint64 wallMilliseconds) {
+  return nanoseconds >= 0 &&
+         nanoseconds * 100 <= qint64{TPanelGuard::kQuietPercent} * wallMilliseconds * 1'000'000;
 }
 
 }  // namespace
@@ -69,16 +86,23 @@ void TPanelGuard::NoteRenderer() {
 // On the game's thread, each time its event loop is about to sleep.
 void TPanelGuard::LookBeforeSleeping() {
   if (clock.elapsed() - lastLook < kLookAgainMilliseconds) return;
-  backstop->Push(kBackstopMilliseconds);
   NoteRenderer();
-  if (Look().verdict != cVerdict::kWithin) Renew();
+  const cLook look = Look();
+  // A quiet look of the game's thread leaves the backstop's longer wait as it was.
+  backstop->Push(look.quiet ? std::max(kBackstopMilliseconds, quietLook.load())
+                            : kBackstopMilliseconds);
+  if (look.verdict != cVerdict::kWithin) Renew();
 }
 
 // On the backstop's thread, when the game's thread was too busy to look: the
 // page is stopped at once, and renewed once the game's thread is free.
 void TPanelGuard::LookInstead() {
   const cLook look = Look();
-  backstop->Push(look.busy ? kWatchMilliseconds : kIdleLookMilliseconds);
+  if (look.quiet) {
+    const std::lock_guard lock(looking);
+    quietLook = std::min(2 * quietLook.load(), kQuietLookMilliseconds);
+  }
+  backstop->Push(look.busy ? kWatchMilliseconds : quietLook.load());
   if (look.verdict == cVerdict::kWithin) return;
   const qint64 stopped = renderer.exchange(0);
   if (stopped > 0) kill(static_cast<pid_t>(stopped), SIGKILL);
@@ -93,30 +117,48 @@ TPanelGuard::cLook TPanelGuard::Look() {
   lastLook = now;
   const qint64 rendererPid = renderer;
   LowerPriority(rendererPid, RendererNiceness());
-  if (renewalDue) return {cVerdict::kWithin, false};  // already being renewed
-  if (renewedAt >= 0 && now - renewedAt < kSettleMilliseconds) return {cVerdict::kWithin, false};
+  // The D-Bus thread's time is left out: see OverCpuBudget.
+  const qint64 gameCpu = OwnCpuNanoseconds() - OwnBusThreadCpuNanoseconds();
+  const bool quiet = QuietSinceLastLook(now, gameCpu, rendererPid);
+  if (!quiet) quietLook = kIdleLookMilliseconds;
+  if (renewalDue) return {cVerdict::kWithin, false, false};  // already being renewed
+  if (renewedAt >= 0 && now - renewedAt < kSettleMilliseconds) {
+    return {cVerdict::kWithin, false, false};
+  }
   const qint64 game = OwnResidentBytes() - gameBaseline;
   if (renewedAt >= 0) {
     renewedAt = -1;
     // What the engine keeps after the page and its profile have gone, no
     // renewal can free: the next page's budget starts from there.
     if (game > budget.gameBytes) gameBaseline += game;
-    return {cVerdict::kWithin, false};
+    return {cVerdict::kWithin, false, false};
   }
   const qint64 rendered = rendererPid > 0 ? ResidentBytes(rendererPid) : 0;
   if (game > budget.gameBytes || rendered > budget.rendererBytes) {
     qCInfo(lcPanelGuard, "the page cost the game %lld MB and its renderer %lld MB: started afresh",
            static_cast<long long>(game >> 20), static_cast<long long>(rendered >> 20));
     renewalDue = true;
-    return {cVerdict::kOverMemory, true};
+    return {cVerdict::kOverMemory, true, false};
   }
-  if (OverCpuBudget(now)) {
+  if (OverCpuBudget(now, gameCpu)) {
     qCInfo(lcPanelGuard, "the page held the game's process over %d%% of a core for %d s: stopped",
            budget.gameCpuPercent, budget.cpuSeconds);
     renewalDue = true;
-    return {cVerdict::kOverCpu, true};
+    return {cVerdict::kOverCpu, true, false};
   }
-  return {cVerdict::kWithin, BusySinceLastLook()};
+  return {cVerdict::kWithin, BusySinceLastLook(), quiet};
+}
+
+// Both the game's process and the page's renderer next to idle since the last look, and
+// the same renderer: a page that does nothing grows nothing, so it may be looked at less.
+bool TPanelGuard::QuietSinceLastLook(qint64 now, qint64 game, qint64 rendererPid) {
+  const qint64 rendered = CpuNanosecondsOf(rendererPid);
+  const qint64 wall = now - quietSince.wallMilliseconds;
+  const bool quiet = rendererPid == quietSince.renderer && wall > 0 &&
+                     UsedLittle(game - quietSince.gameNanoseconds, wall) &&
+                     UsedLittle(rendered - quietSince.rendererNanoseconds, wall);
+  quietSince = {now, game, rendererPid, rendered};
+  return quiet;
 }
 
 // What the game's process used in the last cpuSeconds, any part of them
@@ -126,8 +168,8 @@ TPanelGuard::cLook TPanelGuard::Look() {
 // news (a quarter of a core while a tile is laid every tenth of a second), and
 // a page that floods a reader still pays on the game's thread, where its events
 // are made.
-bool TPanelGuard::OverCpuBudget(qint64 now) {
-  cpu.push_back({now, OwnCpuNanoseconds() - OwnBusThreadCpuNanoseconds()});
+bool TPanelGuard::OverCpuBudget(qint64 now, qint64 gameCpu) {
+  cpu.push_back({now, gameCpu});
   const qint64 window = qint64{budget.cpuSeconds} * 1000;
   while (cpu.size() > 2 && now - cpu[1].wallMilliseconds >= window) cpu.pop_front();
   const qint64 used = cpu.back().cpuNanoseconds - cpu.front().cpuNanoseconds;

@@ -37,7 +37,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcPanelGuard)
 /// instead, every kWatchMilliseconds while the game's process is busy and
 /// every kIdleLookMilliseconds while it is not, and stops an over-budget page
 /// at once by ending its renderer, which the page cannot hold up. The renewal
-/// follows as soon as the game's thread is free.
+/// follows as soon as the game's thread is free. While both the game's process
+/// and the renderer stay quiet (under kQuietPercent of a core), the thread's
+/// wait doubles after each of its looks, up to kQuietLookMilliseconds: a game
+/// left alone with an idle page is woken every other second, not every second.
 ///
 /// A renderer that will not start at all — it ends kReloads + 2 times in a
 /// row with no page shown between, the own page's try included — is not
@@ -47,6 +50,10 @@ class TPanelGuard : public QObject {
   static constexpr int kWatchMilliseconds = 500;
   static constexpr int kIdleLookMilliseconds = 1000;
   static constexpr int kBackstopMilliseconds = 1250;
+  /// A page that wakes from quiet while the game's thread is held has the game's
+  /// process unwatched at most this long: under half of the CPU budget's window.
+  static constexpr int kQuietLookMilliseconds = 2000;
+  static constexpr int kQuietPercent = 1;
   /// How long a renewed panel has to give its memory back before it is measured again.
   static constexpr int kSettleMilliseconds = 2000;
   static constexpr int kReloads = 3;
@@ -70,15 +77,23 @@ class TPanelGuard : public QObject {
   enum class cVerdict { kWithin, kOverMemory, kOverCpu };
   struct cLook {
     cVerdict verdict;
-    bool busy;  ///< the game's process used more than its budget's share since the last look
+    bool busy;   ///< the game's process used more than its budget's share since the last look
+    bool quiet;  ///< the game's process and the renderer next to idle since the last look
+  };
+  struct cQuietSample {
+    qint64 wallMilliseconds = 0;
+    qint64 gameNanoseconds = 0;
+    qint64 renderer = 0;
+    qint64 rendererNanoseconds = -1;
   };
 
   void NoteRenderer();
   void LookBeforeSleeping();
   void LookInstead();
   cLook Look();
-  bool OverCpuBudget(qint64 now);
+  bool OverCpuBudget(qint64 now, qint64 gameCpu);
   bool BusySinceLastLook() const;
+  bool QuietSinceLastLook(qint64 now, qint64 gameCpu, qint64 rendererPid);
   void Renew();
   void RendererEnded();
   void Reload(const QUrl& address);
@@ -93,9 +108,11 @@ class TPanelGuard : public QObject {
   std::atomic<qint64> renderer = 0;      // the renderer's process, 0 while there is none
   std::atomic<bool> renewalDue = false;  // set by a look, cleared once the page is renewed
   std::atomic<qint64> lastLook = -kWatchMilliseconds;  // on `clock`
+  std::atomic<int> quietLook = kIdleLookMilliseconds;  // the backstop's wait while all is idle
   std::mutex looking;                                  // one look at a time, from either thread
-  qint64 gameBaseline;                                 // these four only while `looking` is held
-  qint64 renewedAt = -1;                               // on `clock`, -1 until the panel is renewed
+  qint64 gameBaseline;                                 // these five only while `looking` is held
+  cQuietSample quietSince;
+  qint64 renewedAt = -1;       // on `clock`, -1 until the panel is renewed
   std::deque<cCpuSample> cpu;  // the game's processor time at each look of the last cpuSeconds
   std::unique_ptr<cGuardBackstop> backstop;  // last: its thread ends before the rest goes
 };

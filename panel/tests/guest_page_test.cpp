@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "panel/engine/panel_guard.h"
 #include "panel/engine/process_costs.h"
 #include "panel/window/web_module.h"
 #include "panel_fixture.h"
@@ -244,40 +245,61 @@ bool HoldTheGamesThreadUntil(const std::function<bool()>& stopped, qint64 render
 
 }  // namespace
 
-class GuestPageHeld : public GuestPage, public testing::WithParamInterface<BudgetCase> {};
+class GuestPageHeld : public GuestPage, public testing::WithParamInterface<BudgetCase> {
+ protected:
+  /// The page grows `quietMilliseconds` after it is shown, while the test holds the game's
+  /// thread, which then looks at nothing: the guard's own thread must stop the page, and
+  /// the renewal follows once the game's thread is free. `slackMiB` is what the page may
+  /// add while the guard's thread waits longer than a watch.
+  void ExpectStoppedWhileHeld(const BudgetCase& budget, int quietMilliseconds, qint64 slackMiB) {
+    LocalServer server({{kPage, HtmlPage(Page(QByteArray("document.title = 'ready';"
+                                                         "setTimeout(function () {") +
+                                              budget.script + "}, " +
+                                              QByteArray::number(quietMilliseconds) + ");"))}});
+    OpenGuest(server);
+    const qint64 gameBefore = OwnResidentBytes();
+    ASSERT_TRUE(WaitForTitle(QStringLiteral("ready")));
+    const qint64 renderer = RendererPid();
+    ASSERT_GT(renderer, 0);
+    qint64 gamePeak = 0;
+    qint64 rendererPeak = 0;
+    const bool stopped = HoldTheGamesThreadUntil(
+        [&] {
+          gamePeak = std::max(gamePeak, OwnResidentBytes());
+          rendererPeak = std::max(rendererPeak, ResidentBytes(renderer));
+          return Ended(renderer);
+        },
+        renderer);
+    const qint64 grown = (budget.inRenderer ? rendererPeak : gamePeak - gameBefore) / kMiB;
+    ASSERT_TRUE(stopped) << "the page ran on while the game was busy; grown by " << grown << " MiB";
+    const qint64 limit = budget.inRenderer ? kRendererBudgetMiB : kGameBudgetMiB;
+    EXPECT_LT(grown, limit + kOvershootMiB + slackMiB)
+        << "the page grew its process past the budget";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Renewed(); }, kPageMilliseconds))
+        << "the panel was not started afresh once the game was free";
+    EXPECT_TRUE(RunUntilTheRendererHadItsTime([&] { return View()->title() == OwnPageTitle(); }))
+        << "the panel shows \"" << View()->title().toStdString() << "\", not the game's own page";
+    ExpectGamePlays();
+    ExpectNothingEscaped();
+    std::printf("%s, the game held, quiet for %d ms: grew %lld MiB (budget %lld)\n", budget.name,
+                quietMilliseconds, grown, limit);
+  }
+};
 
-// The page grows only once the test holds the game's thread, which then looks at
-// nothing: the guard's own thread must stop the page, the renewal follows once it is free.
 TEST_P(GuestPageHeld, IsStoppedAtItsBudgetWhileTheGamesThreadIsBusy) {
-  const BudgetCase& budget = GetParam();
-  LocalServer server({{kPage, HtmlPage(Page(QByteArray("document.title = 'ready';"
-                                                       "setTimeout(function () {") +
-                                            budget.script + "}, 1000);"))}});
-  OpenGuest(server);
-  const qint64 gameBefore = OwnResidentBytes();
-  ASSERT_TRUE(WaitForTitle(QStringLiteral("ready")));
-  const qint64 renderer = RendererPid();
-  ASSERT_GT(renderer, 0);
-  qint64 gamePeak = 0;
-  qint64 rendererPeak = 0;
-  const bool stopped = HoldTheGamesThreadUntil(
-      [&] {
-        gamePeak = std::max(gamePeak, OwnResidentBytes());
-        rendererPeak = std::max(rendererPeak, ResidentBytes(renderer));
-        return Ended(renderer);
-      },
-      renderer);
-  const qint64 grown = (budget.inRenderer ? rendererPeak : gamePeak - gameBefore) / kMiB;
-  ASSERT_TRUE(stopped) << "the page ran on while the game was busy; grown by " << grown << " MiB";
-  const qint64 limit = budget.inRenderer ? kRendererBudgetMiB : kGameBudgetMiB;
-  EXPECT_LT(grown, limit + kOvershootMiB) << "the page grew its process past the budget";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Renewed(); }, kPageMilliseconds))
-      << "the panel was not started afresh once the game was free";
-  EXPECT_TRUE(RunUntilTheRendererHadItsTime([&] { return View()->title() == OwnPageTitle(); }))
-      << "the panel shows \"" << View()->title().toStdString() << "\", not the game's own page";
-  ExpectGamePlays();
-  ExpectNothingEscaped();
-  std::printf("%s, the game held: grew %lld MiB (budget %lld)\n", budget.name, grown, limit);
+  ExpectStoppedWhileHeld(GetParam(), 1000, 0);
+}
+
+// Quiet long enough for the guard's thread to wait its longest between looks: a page that
+// did nothing may then grow for that whole wait before it is seen. The pages above grow
+// 200 MB a second at most.
+TEST_P(GuestPageHeld, IsStoppedAfterAQuietSpellWhileTheGamesThreadIsBusy) {
+  constexpr int kLongestWaits = 3;
+  constexpr qint64 kGrowthMiBPerSecond = 200;
+  ExpectStoppedWhileHeld(
+      GetParam(),
+      TPanelGuard::kBackstopMilliseconds + kLongestWaits * TPanelGuard::kQuietLookMilliseconds,
+      kGrowthMiBPerSecond * TPanelGuard::kQuietLookMilliseconds / 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GuestPageHeld, testing::Values(kBudgetCases[0], kBudgetCases[3]),
