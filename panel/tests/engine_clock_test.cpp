@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "panel/engine/engine_hold.h"
+#include "tests/support/ends_with_test.h"
 
 namespace {
 
@@ -39,8 +40,10 @@ cpu_set_t LastProcessor() {
 class cHeldThread {
  public:
   cHeldThread() : one(LastProcessor()) {
+    const pid_t test = getpid();
     spinner = fork();
-    if (spinner == 0) {
+    if (spinner == 0) {  // ended by the kernel with a test killed or crashed
+      if (!pellandor::test::EndWhenTheParentEnds(test)) _exit(0);
       sched_setaffinity(0, sizeof one, &one);
       for (;;) {
       }

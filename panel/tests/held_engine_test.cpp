@@ -15,6 +15,7 @@
 
 #include "panel/engine/own_page.h"
 #include "panel_fixture.h"
+#include "tests/support/ends_with_test.h"
 
 using namespace pellandor::test;
 
@@ -68,8 +69,9 @@ class cHeldEngine {
     }
     CPU_ZERO(&one);
     CPU_SET(held, &one);
+    const pid_t test = getpid();
     spinner = fork();
-    if (spinner == 0) Spin();
+    if (spinner == 0) Spin(test);
     Hold(true);
   }
   ~cHeldEngine() { Release(); }
@@ -84,7 +86,9 @@ class cHeldEngine {
 
  private:
   // In the child, only system calls: the parent's other threads are not there.
-  [[noreturn]] void Spin() const {
+  // A test killed or crashed runs no destructor: the kernel ends the spinner with it.
+  [[noreturn]] void Spin(pid_t test) const {
+    if (!EndWhenTheParentEnds(test)) _exit(0);
     sched_setaffinity(0, sizeof one, &one);
     setpriority(PRIO_PROCESS, 0, -20);    // as root; else the idle class alone holds the renderer
     const volatile bool spinning = true;  // read on each turn, so the loop is not empty
