@@ -232,9 +232,14 @@ class PanelFixture : public testing::Test {
   /// Runs the event loop until `done` holds, or the page's renderer has had
   /// kRendererMilliseconds of the processor, or kHangMilliseconds have passed.
   bool RunUntilTheRendererHadItsTime(const std::function<bool()>& done) {
+    return UntilTheRendererHadItsTime(done, [&] { RunUntil(done, kPassMilliseconds); });
+  }
+  /// The same, `pass` running the game's events between two looks.
+  bool UntilTheRendererHadItsTime(const std::function<bool()>& done,
+                                  const std::function<void()>& pass) {
     return pellandor::test::UntilTheRendererHadItsTime(
         done, [this] { return View() && View()->page() ? View()->page()->renderProcessPid() : 0; },
-        kRendererMilliseconds, kHangMilliseconds, [&] { RunUntil(done, kPassMilliseconds); });
+        kRendererMilliseconds, kHangMilliseconds, pass);
   }
 
   bool WaitForTitle(const QString& title) {
