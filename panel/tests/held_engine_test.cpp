@@ -6,14 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebEngineView>
 #include <memory>
 
 #include "panel/engine/own_page.h"
+#include "panel/engine/process_costs.h"
 #include "panel_fixture.h"
 #include "tests/support/ends_with_test.h"
 
@@ -23,38 +22,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("the maker's page");
 
-bool IsEnginePart(qint64 pid) {
-  QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-  if (!cmdline.open(QIODevice::ReadOnly)) return false;
-  const QByteArray line = cmdline.readAll();
-  return line.contains("--type=zygote") || line.contains("--type=renderer");
-}
-
-qint64 ParentOf(qint64 pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray line = stat.readAll();
-  return line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
-}
-
-bool DescendsFromTheTest(qint64 pid) {
-  for (qint64 up = ParentOf(pid); up > 1; up = ParentOf(up)) {
-    if (up == getpid()) return true;
-  }
-  return false;
-}
-
-QList<pid_t> Threads(qint64 pid) {
-  QList<pid_t> threads;
-  const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    threads << static_cast<pid_t>(task.toInt());
-  }
-  return threads;
-}
-
-/// The machine as it is when every processor is busy, for the engine's
-/// renderers and the zygotes that start them alone: they are put on one
+/// The machine as it is when every processor is busy, for every process of the
+/// engine's alone (the zygotes, the renderers they start): they are put on one
 /// processor, at the scheduler's idle class, where a process of the test's own
 /// spins at the highest priority it may take. The game's process, through
 /// which the page's request and answer go, is left as it was (and the
@@ -101,12 +70,11 @@ class cHeldEngine {
     cpu_set_t where = one;
     if (!on) sched_getaffinity(0, sizeof where, &where);
     const sched_param none{};
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-      const qint64 pid = entry.toLongLong();
-      if (pid <= 0 || !IsEnginePart(pid) || !DescendsFromTheTest(pid)) continue;
-      for (const pid_t thread : Threads(pid)) {
-        sched_setaffinity(thread, sizeof where, &where);
-        sched_setscheduler(thread, on ? SCHED_IDLE : SCHED_OTHER, &none);
+    for (const qint64 pid : EngineProcesses()) {
+      if (pid == getpid()) continue;  // the game's own process is left as it was
+      for (const qint64 thread : ThreadIds(pid)) {
+        sched_setaffinity(static_cast<pid_t>(thread), sizeof where, &where);
+        sched_setscheduler(static_cast<pid_t>(thread), on ? SCHED_IDLE : SCHED_OTHER, &none);
       }
     }
   }
