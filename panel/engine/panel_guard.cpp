@@ -4,7 +4,6 @@
 
 #include <signal.h>
 #include <sys/resource.h>
-#include <time.h>
 
 #include <QAbstractEventDispatcher>
 #include <algorithm>
@@ -25,17 +24,6 @@ constexpr int kLookAgainMilliseconds = TPanelGuard::kWatchMilliseconds * 9 / 10;
 
 int RendererNiceness() {
   return std::min(kMaxNiceness, getpriority(PRIO_PROCESS, 0) + TPanelGuard::kRendererNiceness);
-}
-
-// The processor time of process `pid`, all its threads, in nanoseconds; -1 when it cannot be read.
-qint64 CpuNanosecondsOf(qint64 pid) {
-  clockid_t clock{};
-  timespec used{};
-  if (pid <= 0 || clock_getcpuclockid(static_cast<pid_t>(pid), &clock) != 0 ||
-      clock_gettime(clock, &used) != 0) {
-    return -1;
-  }
-  return qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec;
 }
 
 bool UsedLittle(qint64 nanoseconds, qint64 wallMilliseconds) {

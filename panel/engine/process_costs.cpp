@@ -83,6 +83,16 @@ qint64 OwnCpuNanoseconds() {
   return qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec;
 }
 
+qint64 CpuNanosecondsOf(qint64 pid) {
+  clockid_t clock{};
+  timespec used{};
+  if (pid <= 0 || clock_getcpuclockid(static_cast<pid_t>(pid), &clock) != 0 ||
+      clock_gettime(clock, &used) != 0) {
+    return -1;
+  }
+  return qint64{used.tv_sec} * 1'000'000'000 + used.tv_nsec;
+}
+
 QList<qint64> ThreadIds(qint64 pid) {
   return pid > 0 ? Numbers(QStringLiteral("/proc/%1/task").arg(pid)) : QList<qint64>();
 }

@@ -19,6 +19,10 @@ qint64 OwnResidentBytes();
 /// threads together, in nanoseconds.
 qint64 OwnCpuNanoseconds();
 
+/// The processor time process `pid` has used so far, all its threads, in
+/// nanoseconds; -1 when it cannot be read (no process, or it is gone).
+qint64 CpuNanosecondsOf(qint64 pid);
+
 /// What the machine's scheduler says of one thread, from /proc.
 struct cThreadTimes {
   bool ready = false;            ///< running, or ready to run and waiting for a processor
